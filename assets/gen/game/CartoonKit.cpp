@@ -170,6 +170,14 @@ QPainterPath rimSliver(const QPainterPath& shape, qreal dx, qreal dy)
     return shape.subtracted(shape.translated(dx, dy));
 }
 
+QPainterPath polygon(std::initializer_list<QPointF> points)
+{
+    QPainterPath path;
+    path.addPolygon(QPolygonF(QList<QPointF>(points)));
+    path.closeSubpath();
+    return path;
+}
+
 QColor mix(const QColor& a, const QColor& b, qreal t)
 {
     const auto blend = [t](int x, int y) { return int(std::lround(x + (y - x) * t)); };

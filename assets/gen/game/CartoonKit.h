@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QSize>
+#include <initializer_list>
 #include <vector>
 
 class QBrush;
@@ -36,6 +37,9 @@ std::vector<QPointF> sampleSpine(const std::vector<QPointF>& points, int perSegm
 // endWidth; a width of 0 at an end makes a point there (claws, horns), otherwise the
 // end is round.
 QPainterPath taperedLimb(const std::vector<QPointF>& spine, qreal startWidth, qreal endWidth);
+
+// Closed straight-edged outline through the points.
+QPainterPath polygon(std::initializer_list<QPointF> points);
 
 // Fills the shape and draws its outline.
 void ink(QPainter& painter, const QPainterPath& shape, const QBrush& fill, const QColor& line,

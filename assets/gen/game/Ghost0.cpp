@@ -3,6 +3,7 @@
 
 #include "../Generators.h"
 #include "CartoonKit.h"
+#include "Coffin.h"
 #include "CutoutFrame.h"
 
 #include <QLinearGradient>
@@ -38,75 +39,6 @@ constexpr std::array<Pose, 8> poses{{{0.10, 0.0},
                                      {1.00, 1.00},
                                      {0.92, 0.65},
                                      {0.50, 0.15}}};
-
-// The coffin lies across the foot of the picture, head end at the left; its opening
-// is seen from the front and a little above.
-const QPointF headBack(16, 104), shoulderBack(44, 98), footBack(134, 103);
-const QPointF headFront(16, 116), shoulderFront(44, 122), footFront(134, 117);
-constexpr qreal wallDepth = 22;
-
-QPainterPath polygonPath(std::initializer_list<QPointF> points)
-{
-    QPainterPath path;
-    path.addPolygon(QPolygonF(QList<QPointF>(points)));
-    path.closeSubpath();
-    return path;
-}
-
-void drawLid(QPainter& p)
-{
-    const QPainterPath lid = polygonPath({{12, 78}, {42, 62}, {138, 70}, {138, 100}, {42, 108}, {12, 98}});
-    QLinearGradient wood(0, 60, 0, 108);
-    wood.setColorAt(0, QColor(214, 46, 46));
-    wood.setColorAt(1, QColor(122, 14, 24));
-    ink(p, lid, wood, outline, 1.6);
-    const QPainterPath satin = polygonPath({{19, 80}, {44, 68}, {131, 75}, {131, 96}, {44, 102}, {19, 95}});
-    QLinearGradient sheen(30, 66, 110, 102);
-    sheen.setColorAt(0, QColor(176, 90, 196));
-    sheen.setColorAt(1, QColor(74, 20, 92));
-    ink(p, satin, sheen, QColor(70, 8, 30), 1.0);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(230, 190, 240));
-    for (const QPointF button : {QPointF(38, 86), QPointF(68, 84), QPointF(98, 85), QPointF(122, 86)})
-        p.drawEllipse(button, 1.3, 1.3);
-}
-
-void drawCoffinInside(QPainter& p)
-{
-    const QPainterPath opening =
-        polygonPath({headBack, shoulderBack, footBack, footFront, shoulderFront, headFront});
-    QLinearGradient depth(0, 98, 0, 122);
-    depth.setColorAt(0, QColor(40, 6, 40));
-    depth.setColorAt(1, QColor(110, 30, 120));
-    ink(p, opening, depth, outline, 1.6);
-}
-
-void drawCoffinFront(QPainter& p)
-{
-    const QPointF down(0, wallDepth);
-    const QPainterPath headSide =
-        polygonPath({headFront, shoulderFront, shoulderFront + down, headFront + down});
-    const QPainterPath longSide =
-        polygonPath({shoulderFront, footFront, footFront + down, shoulderFront + down});
-    QLinearGradient lit(0, 116, 0, 144);
-    lit.setColorAt(0, QColor(236, 70, 64));
-    lit.setColorAt(1, QColor(150, 20, 28));
-    QLinearGradient shaded(0, 116, 0, 144);
-    shaded.setColorAt(0, QColor(196, 34, 40));
-    shaded.setColorAt(1, QColor(104, 8, 20));
-    ink(p, headSide, lit, outline, 1.6);
-    ink(p, longSide, shaded, outline, 1.6);
-    // A red rim round the opening and two brass handles on the long side.
-    QPen rim(QColor(236, 80, 70), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    p.setPen(rim);
-    p.setBrush(Qt::NoBrush);
-    p.drawPolyline(QPolygonF(QList<QPointF>{headFront, shoulderFront, footFront}));
-    for (const qreal x : {70.0, 108.0}) {
-        QPainterPath handle;
-        handle.addRoundedRect(QRectF(x, 128, 14, 5), 2.5, 2.5);
-        ink(p, handle, QColor(232, 184, 70), QColor(90, 50, 10), 1.0);
-    }
-}
 
 // Scalloped lower edge of a spread cape wing, from the hand down to the hem.
 void addScallops(QPainterPath& wing, QPointF from, QPointF to, qreal side)
@@ -197,13 +129,13 @@ void drawWrappedCape(QPainter& p, QPointF at)
 
 void drawBody(QPainter& p, QPointF at)
 {
-    const QPainterPath suit = polygonPath({at + QPointF(-12, 34), at + QPointF(12, 34),
+    const QPainterPath suit = polygon({at + QPointF(-12, 34), at + QPointF(12, 34),
                                            at + QPointF(15, 112), at + QPointF(-15, 112)});
     QLinearGradient cloth(at + QPointF(-14, 0), at + QPointF(14, 0));
     cloth.setColorAt(0, QColor(70, 66, 96));
     cloth.setColorAt(1, QColor(26, 24, 38));
     ink(p, suit, cloth, outline, 1.2);
-    const QPainterPath shirt = polygonPath({at + QPointF(-7, 35), at + QPointF(7, 35), at + QPointF(0, 64)});
+    const QPainterPath shirt = polygon({at + QPointF(-7, 35), at + QPointF(7, 35), at + QPointF(0, 64)});
     ink(p, shirt, QColor(238, 238, 244), outline, 1.0);
     QRadialGradient gem(at + QPointF(-0.8, 42.2), 4);
     gem.setColorAt(0, QColor(255, 150, 140));
@@ -244,7 +176,7 @@ void drawFace(QPainter& p, QPointF at)
     grin.quadTo(at + QPointF(0, 30), at + QPointF(-7, 27));
     ink(p, grin, QColor(90, 10, 30), outline, 1.1);
     for (const qreal side : {-1.0, 1.0}) {
-        const QPainterPath fang = polygonPath({at + QPointF(side * 4.6, 28.4), at + QPointF(side * 2.2, 29.3),
+        const QPainterPath fang = polygon({at + QPointF(side * 4.6, 28.4), at + QPointF(side * 2.2, 29.3),
                                                at + QPointF(side * 3.6, 33.2)});
         ink(p, fang, Qt::white, outline, 0.7);
     }
@@ -253,7 +185,7 @@ void drawFace(QPainter& p, QPointF at)
 void drawHead(QPainter& p, QPointF at)
 {
     for (const qreal side : {-1.0, 1.0}) {
-        const QPainterPath ear = polygonPath({at + QPointF(side * 11, 14), at + QPointF(side * 20, 9),
+        const QPainterPath ear = polygon({at + QPointF(side * 11, 14), at + QPointF(side * 20, 9),
                                               at + QPointF(side * 12, 25)});
         ink(p, ear, skinShade, outline, 1.2);
     }
@@ -297,8 +229,7 @@ void drawVampire(QPainter& p, const Pose& pose)
 {
     const QPointF at(80, 12 + (1.0 - pose.rise) * 104);
     p.save();
-    p.setClipPath(polygonPath({{0, 0}, {150, 0}, {150, footFront.y()}, footFront, shoulderFront, headFront,
-                               {0, headFront.y()}}));
+    p.setClipPath(coffin::aboveFrontRim(QRectF(0, 0, 150, 150)));
     const bool wrapped = pose.spread < 0.2;
     if (!wrapped)
         drawOpenCape(p, at, pose.spread);
@@ -322,10 +253,9 @@ GifSpec ghost0()
         QImage layer = blankLayer(spec.size);
         QPainter p(&layer);
         prepare(p);
-        drawLid(p);
-        drawCoffinInside(p);
+        coffin::drawBack(p);
         drawVampire(p, pose);
-        drawCoffinFront(p);
+        coffin::drawFront(p);
         p.end();
         spec.frames.push_back(cutoutFrame(layer, 11));
     }
