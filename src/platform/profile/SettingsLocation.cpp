@@ -1,0 +1,61 @@
+#include "platform/profile/SettingsLocation.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+namespace platform {
+
+namespace {
+
+// Trying is the only sure test: permission bits say nothing of read-only
+// mounts, access lists or the superuser.
+bool canCreateFilesIn(const QString& folder)
+{
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".write-probe-XXXXXX")));
+    return probe.open();
+}
+
+QString fullPath(const QString& folder, const std::string& fileName)
+{
+    return QDir::cleanPath(QDir(folder).absoluteFilePath(QString::fromStdString(fileName)));
+}
+
+void seedFrom(const QString& original, const QString& copy)
+{
+    if (QFile::exists(copy) || !QFile::exists(original))
+        return;
+    // A failed copy only means the user starts afresh.
+    if (QFile::copy(original, copy))
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+}  // namespace
+
+std::string settingsFilePathIn(const SettingsFolders& folders, const std::string& fileName)
+{
+    const auto programFolder = QString::fromStdString(folders.programFolder);
+    const auto besideProgram = fullPath(programFolder, fileName);
+    if (canCreateFilesIn(programFolder))
+        return besideProgram.toStdString();
+    const auto userFolder = QString::fromStdString(folders.userDataFolder);
+    QDir().mkpath(userFolder);
+    const auto userCopy = fullPath(userFolder, fileName);
+    seedFrom(besideProgram, userCopy);
+    return userCopy.toStdString();
+}
+
+SettingsFolders runningProgramFolders()
+{
+    return {QCoreApplication::applicationDirPath().toStdString(),
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()};
+}
+
+std::string settingsFilePath(const std::string& fileName)
+{
+    return settingsFilePathIn(runningProgramFolders(), fileName);
+}
+
+}  // namespace platform

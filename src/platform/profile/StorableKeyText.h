@@ -1,0 +1,16 @@
+#pragma once
+// Whether a text can be a key of the settings file and read back unchanged
+// (but for blanks at its ends, which reading trims). The name prompt calls
+// this on every edit, so a hunter's name that the file would split, hide or
+// mangle never gets in.
+
+#include <string>
+
+namespace platform {
+
+// False for "=" anywhere, control characters (line breaks included), a first
+// non-blank character "[" or ";", characters outside Windows-1252 and
+// malformed UTF-8. An empty or all-blank text is storable: it is the empty key.
+bool isStorableKeyText(const std::string& utf8);
+
+}  // namespace platform

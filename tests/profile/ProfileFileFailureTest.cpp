@@ -1,0 +1,153 @@
+// A settings file that cannot be written: every write reports the full path,
+// nothing on disk changes, and reads go on giving defaults.
+
+#include "OrdinaryUser.h"
+#include "TestFolder.h"
+
+#include "platform/Error.h"
+#include "platform/profile/ProfileFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+using namespace platform;
+
+namespace {
+
+using Operation = std::function<void(ProfileFile&)>;
+
+struct NamedWrite {
+    const char* name;
+    Operation operation;
+};
+
+// Each would change the file below if it could.
+const NamedWrite kWrites[] = {
+    {"write value", [](ProfileFile& f) { f.writeValue("highscores", "Hexe", "70"); }},
+    {"write flag", [](ProfileFile& f) { f.writeFlag("settings", "info", false); }},
+    {"erase section", [](ProfileFile& f) { f.eraseSection("highscores"); }},
+    {"write section", [](ProfileFile& f) { f.writeSection("highscores", {{"Geist", "5"}}); }},
+};
+
+const std::string kContent = "[settings]\r\ninfo=1\r\n[highscores]\r\nOma=5\r\n";
+
+std::vector<std::string> folderListing(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void expectEveryWriteFailsWithThePath(const std::string& path)
+{
+    ProfileFile file(path);
+    for (const auto& [name, operation] : kWrites) {
+        try {
+            operation(file);
+            ADD_FAILURE() << name << " did not fail";
+        } catch (const Error& error) {
+            EXPECT_EQ(std::string(error.what()), "Unable to write to " + path) << name;
+        }
+    }
+}
+
+TEST(ProfileFileFailure, aReadOnlyFileRefusesEveryWriteAndStaysAsItWas)
+{
+    TestFolder folder;
+    folder.writeBytes("data.pac", kContent);
+    folder.setMode("data.pac", 0444);
+    const auto before = folderListing(folder.path(""));
+
+    expectEveryWriteFailsWithThePath(folder.path("data.pac"));
+
+    EXPECT_EQ(folder.readBytes("data.pac"), kContent);
+    EXPECT_EQ(folder.mode("data.pac"), 0444u);
+    EXPECT_EQ(folderListing(folder.path("")), before) << "a temporary file was left behind";
+    EXPECT_TRUE(ProfileFile(folder.path("data.pac")).readFlag("settings", "info", false));
+}
+
+TEST(ProfileFileFailure, aReadOnlyFolderRefusesEveryWriteAndStaysAsItWas)
+{
+    TestFolder folder;
+    std::filesystem::create_directory(folder.path("program"));
+    folder.writeBytes("program/data.pac", kContent);
+    folder.setMode("program/data.pac", 0666);
+    folder.setMode("program", 0555);
+    const auto before = folderListing(folder.path("program"));
+
+    runAsOrdinaryUser([&] { expectEveryWriteFailsWithThePath(folder.path("program/data.pac")); });
+
+    EXPECT_EQ(folder.readBytes("program/data.pac"), kContent);
+    EXPECT_EQ(folderListing(folder.path("program")), before);
+}
+
+TEST(ProfileFileFailure, aMissingFolderReadsAsEmptyAndIsNotCreatedByWrites)
+{
+    TestFolder folder;
+    const auto path = folder.path("missing/data.pac");
+    const ProfileFile file(path);
+    EXPECT_EQ(file.readValue("settings", "info", "default"), "default");
+    EXPECT_TRUE(file.readSectionValues("highscores").empty());
+
+    // Erasing finds nothing to erase, so it has nothing to fail at.
+    ProfileFile writer(path);
+    EXPECT_THROW(writer.writeValue("highscores", "Hexe", "70"), Error);
+    EXPECT_THROW(writer.writeFlag("settings", "info", true), Error);
+    EXPECT_FALSE(folder.exists("missing"));
+}
+
+TEST(ProfileFileFailure, anUnreadableFileReadsAsMissingAndIsNeverOverwritten)
+{
+    TestFolder folder;
+    std::filesystem::create_directory(folder.path("data.pac"));
+    folder.writeBytes("data.pac/inside", "kept");
+
+    const ProfileFile file(folder.path("data.pac"));
+    EXPECT_EQ(file.readValue("settings", "info", "default"), "default");
+    EXPECT_TRUE(file.readSectionValues("highscores").empty());
+    expectEveryWriteFailsWithThePath(folder.path("data.pac"));
+    EXPECT_EQ(folder.readBytes("data.pac/inside"), "kept");
+}
+
+TEST(ProfileFileFailure, textsTheFileCannotCarryAreRefusedBeforeTouchingIt)
+{
+    struct Case {
+        std::string section;
+        std::string key;
+        std::string value;
+    };
+    const Case cases[] = {
+        {"highscores", "A=B", "30"},
+        {"highscores", "[neu]", "30"},
+        {"highscores", ";Hexe", "30"},
+        {"highscores", "Zeile\nzwei", "30"},
+        {"highscores", "Łukasz", "30"},
+        {"highscores", "Hexe", "30\r\n[settings]"},
+        {"highscores", "Hexe", "日本"},
+        {"high]scores", "Hexe", "30"},
+        {"high\nscores", "Hexe", "30"},
+    };
+    TestFolder folder;
+    folder.writeBytes("data.pac", kContent);
+    ProfileFile file(folder.path("data.pac"));
+    for (const auto& [section, key, value] : cases) {
+        EXPECT_THROW(file.writeValue(section, key, value), Error) << section << " " << key << " " << value;
+        EXPECT_THROW(file.writeSection(section, {{"Oma", "6"}, {key, value}}), Error) << key;
+    }
+    EXPECT_EQ(folder.readBytes("data.pac"), kContent);
+}
+
+TEST(ProfileFileFailure, aRewriteKeepsTheFilesPermissions)
+{
+    TestFolder folder;
+    folder.writeBytes("data.pac", kContent);
+    folder.setMode("data.pac", 0640);
+    ProfileFile(folder.path("data.pac")).writeValue("highscores", "Hexe", "70");
+    EXPECT_EQ(folder.mode("data.pac"), 0640u);
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+// Where data.pac lives: beside a portable program, in the user's data folder
+// for an installed one, seeded from the copy beside the program.
+
+#include "OrdinaryUser.h"
+#include "TestFolder.h"
+
+#include "platform/profile/SettingsLocation.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+using namespace platform;
+
+namespace {
+
+TEST(SettingsLocation, aWritableProgramFolderKeepsTheFileBesideTheProgram)
+{
+    TestFolder folder;
+    std::filesystem::create_directory(folder.path("program"));
+    const SettingsFolders folders{folder.path("program"), folder.path("user/wiebold")};
+
+    EXPECT_EQ(settingsFilePathIn(folders, "data.pac"), folder.path("program/data.pac"));
+    EXPECT_FALSE(folder.exists("user"));
+}
+
+TEST(SettingsLocation, aReadOnlyProgramFolderMovesTheFileToTheUsersFolder)
+{
+    struct Case {
+        const char* rule;
+        std::optional<std::string> besideProgram;
+        std::optional<std::string> usersCopy;
+        std::optional<std::string> expected;  // the user's file afterwards
+    };
+    const Case cases[] = {
+        {"the copy beside the program is the starting content", "[settings]\r\ninfo=1\r\n", std::nullopt,
+         "[settings]\r\ninfo=1\r\n"},
+        {"the user's own copy wins", "[settings]\r\ninfo=1\r\n", "[highscores]\r\nHexe=70\r\n",
+         "[highscores]\r\nHexe=70\r\n"},
+        {"without a copy beside the program nothing is made", std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const auto& [rule, besideProgram, usersCopy, expected] : cases) {
+        TestFolder folder;
+        std::filesystem::create_directory(folder.path("program"));
+        if (besideProgram)
+            folder.writeBytes("program/data.pac", *besideProgram);
+        if (usersCopy) {
+            std::filesystem::create_directories(folder.path("home/data"));
+            folder.writeBytes("home/data/data.pac", *usersCopy);
+            folder.setMode("home", 0777);
+            folder.setMode("home/data", 0777);
+            folder.setMode("home/data/data.pac", 0666);
+        }
+        folder.setMode("program", 0555);
+        const SettingsFolders folders{folder.path("program"), folder.path("home/data")};
+
+        runAsOrdinaryUser([&] {
+            EXPECT_EQ(settingsFilePathIn(folders, "data.pac"), folder.path("home/data/data.pac")) << rule;
+            EXPECT_TRUE(folder.exists("home/data")) << rule;
+        });
+        EXPECT_EQ(folder.exists("home/data/data.pac"), expected.has_value()) << rule;
+        if (expected) {
+            EXPECT_EQ(folder.readBytes("home/data/data.pac"), *expected) << rule;
+        }
+    }
+}
+
+TEST(SettingsLocation, theRunningProgramFindsItsFolderFromAnyCurrentFolder)
+{
+    int argc = 1;
+    char name[] = "profile_tests";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv);
+    const auto programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const auto startFolder = QDir::currentPath();
+
+    TestFolder elsewhere;
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(elsewhere.path(""))));
+    const auto path = settingsFilePath("data.pac");
+    QDir::setCurrent(startFolder);
+
+    EXPECT_EQ(path, (programFolder / "data.pac").string());
+}
+
+}  // namespace
