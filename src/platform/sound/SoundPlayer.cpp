@@ -1,0 +1,35 @@
+#include "platform/sound/SoundPlayer.h"
+
+#include "platform/sound/QtSoundOutput.h"
+#include "platform/sound/SoundFinder.h"
+#include "platform/sound/SoundOutput.h"
+#include "platform/sound/WaveFileCheck.h"
+
+namespace platform {
+
+SoundPlayer::SoundPlayer()
+    : SoundPlayer(std::make_unique<QtSoundOutput>(),
+                  std::make_unique<SoundFinder>(SoundFinder::installedFolders()))
+{
+}
+
+SoundPlayer::SoundPlayer(std::unique_ptr<SoundOutput> output, std::unique_ptr<SoundFinder> finder)
+    : output_(std::move(output)), finder_(std::move(finder))
+{
+}
+
+SoundPlayer::~SoundPlayer() = default;
+
+void SoundPlayer::play(const std::string& bareName, SoundMode mode)
+{
+    if (mode == SoundMode::Yielding && output_->isPlaying())
+        return;
+    // A request for a sound that cannot be played still takes the place of
+    // the one playing, as a request on a system without a fallback sound does.
+    output_->stop();
+    const auto file = finder_->find(bareName);
+    if (file && isPlayableWaveFile(*file))
+        output_->play(file->string());
+}
+
+}  // namespace platform
