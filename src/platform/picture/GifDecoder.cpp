@@ -20,14 +20,18 @@ struct MemorySource {
     const std::uint8_t* data = nullptr;
     std::size_t size = 0;
     std::size_t position = 0;
+    bool ranOut = false;  // a read wanted more than was left
 };
 
 int readFromMemory(GifFileType* file, GifByteType* into, int wanted)
 {
     auto* source = static_cast<MemorySource*>(file->UserData);
     const std::size_t left = source->size - source->position;
-    const std::size_t count = std::min(left, static_cast<std::size_t>(std::max(wanted, 0)));
-    std::memcpy(into, source->data + source->position, count);
+    const std::size_t want = wanted > 0 ? static_cast<std::size_t>(wanted) : 0;
+    const std::size_t count = std::min(left, want);
+    source->ranOut = source->ranOut || count < want;
+    if (count > 0)
+        std::memcpy(into, source->data + source->position, count);
     source->position += count;
     return static_cast<int>(count);
 }
@@ -68,12 +72,17 @@ std::string whereItFailed(const GifFileType& file, const MemorySource& source)
     std::string where = " at byte " + std::to_string(source.position) + " of "
         + std::to_string(source.size);
     if (file.ImageCount > 0)
-        where += ", while reading frame " + std::to_string(file.ImageCount);
+        where += ", after frame " + std::to_string(file.ImageCount) + " began";
     return where;
 }
 
 [[noreturn]] void failSlurp(const GifFileType& file, const MemorySource& source)
 {
+    // Whatever giflib makes of a file that stops short, the cause is the cut.
+    if (source.ranOut)
+        fail(giflibFault(D_GIF_ERR_READ_FAILED) + whereItFailed(file, source));
+    if (file.Error == D_GIF_ERR_NO_IMAG_DSCR && file.ImageCount == 0)
+        fail("the picture holds no frame");
     // giflib refuses a frame of no size without naming a fault.
     if (file.Error == 0 && file.ImageCount > 0) {
         const GifImageDesc& last = file.SavedImages[file.ImageCount - 1].ImageDesc;
@@ -111,11 +120,20 @@ void takeColours(const GifFileType& file, const SavedImage& image, int number, G
     }
 }
 
-void takeControlBlock(const GifFileType& file, int index, GifFrame& frame)
+// A frame without a control block shows at once, without transparency, and
+// is left in place.
+void takeControlBlock(const SavedImage& image, int number, GifFrame& frame)
 {
-    GraphicsControlBlock control{};
-    if (DGifSavedExtensionToGCB(const_cast<GifFileType*>(&file), index, &control) == GIF_ERROR)
-        fail("frame " + std::to_string(index + 1) + " has a damaged graphic control block");
+    GraphicsControlBlock control{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
+    for (int i = 0; i < image.ExtensionBlockCount; ++i) {
+        const ExtensionBlock& block = image.ExtensionBlocks[i];
+        if (block.Function != GRAPHICS_EXT_FUNC_CODE)
+            continue;
+        if (DGifExtensionToGCB(static_cast<std::size_t>(block.ByteCount), block.Bytes, &control)
+            == GIF_ERROR)
+            fail("frame " + std::to_string(number) + " has a damaged graphic control block");
+        break;
+    }
     frame.disposal = control.DisposalMode;
     frame.delay = control.DelayTime;
     frame.transparentFlag = control.TransparentColor != NO_TRANSPARENT_COLOR;
@@ -130,7 +148,7 @@ GifFrame takeFrame(const GifFileType& file, int index)
     frame.rect = QRect(desc.Left, desc.Top, desc.Width, desc.Height);
     frame.interlaced = desc.Interlace;
     takeColours(file, image, index + 1, frame);
-    takeControlBlock(file, index, frame);
+    takeControlBlock(image, index + 1, frame);
     const std::size_t count = static_cast<std::size_t>(desc.Width) * desc.Height;
     frame.indices.assign(image.RasterBits, image.RasterBits + count);
     return frame;
@@ -179,7 +197,7 @@ DecodedGif GifDecoder::decode(const std::uint8_t* data, std::size_t size)
     int openError = 0;
     GifHandle file(DGifOpen(&source, readFromMemory, &openError));
     if (!file)
-        fail(giflibFault(openError));
+        fail(giflibFault(source.ranOut ? D_GIF_ERR_READ_FAILED : openError));
     if (DGifSlurp(file.get()) == GIF_ERROR)
         failSlurp(*file, source);
 

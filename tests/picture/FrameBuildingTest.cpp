@@ -1,0 +1,104 @@
+// Building frames up on the canvas: each case lists its frames and the canvas
+// expected after frame 1 and after every frame change that follows, into the
+// second pass. R, G, B, W are colours, "." is transparent.
+
+#include "GifWriter.h"
+#include "PixelText.h"
+#include "platform/picture/FrameBuilder.h"
+#include "platform/picture/GifDecoder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using testing_support::GifWriter;
+using testing_support::PixelText;
+using testing_support::TestFrame;
+using testing_support::TestGif;
+
+namespace {
+
+struct BuildCase {
+    std::string name;
+    QSize screen;
+    std::vector<TestFrame> frames;
+    std::vector<std::string> canvases;  // frame 1 on show, then after each change
+};
+
+TestFrame f(QRect rect, const std::string& rows, int disposal = 0, char transparent = 0)
+{
+    return PixelText::frame(rect, rows, disposal, transparent);
+}
+
+// Frame 2 covers the middle of a red row and is disposed of by `method`
+// before frame 3 puts a blue point at the right.
+BuildCase disposalCase(int method, const std::string& afterFrame3)
+{
+    return {"disposal " + std::to_string(method), QSize(4, 1),
+            {f(QRect(0, 0, 4, 1), "RRRR"), f(QRect(1, 0, 2, 1), "GG", method),
+             f(QRect(3, 0, 1, 1), "B")},
+            {"RRRR", "RGGR", afterFrame3, "RRRR"}};
+}
+
+std::vector<BuildCase> buildCases()
+{
+    std::vector<BuildCase> cases;
+    const char* afterDisposal[] = {"RGGB", "RGGB", "R..B", "RRRB", "R..B", "R..B", "R..B", "R..B"};
+    for (int method = 0; method < 8; ++method)
+        cases.push_back(disposalCase(method, afterDisposal[method]));
+    cases.push_back({"transparent index keeps the canvas where the flag is set", QSize(4, 1),
+                     {f(QRect(0, 0, 4, 1), "RRRR"), f(QRect(0, 0, 4, 1), "GWBW", 0, 'W')},
+                     {"RRRR", "GRBR"}});
+    cases.push_back({"without the flag the transparent index is a colour", QSize(4, 1),
+                     {f(QRect(0, 0, 4, 1), "RRRR"), f(QRect(0, 0, 4, 1), "GWBW")},
+                     {"RRRR", "GWBW"}});
+    cases.push_back({"a kept last frame shows through frame 1 in the second pass", QSize(2, 1),
+                     {f(QRect(0, 0, 1, 1), "R"), f(QRect(1, 0, 1, 1), "G")},
+                     {"R.", "RG", "RG", "RG"}});
+    cases.push_back({"a cleared last frame leaves frame 1 alone again", QSize(2, 1),
+                     {f(QRect(0, 0, 1, 1), "R"), f(QRect(1, 0, 1, 1), "G", 2)},
+                     {"R.", "RG", "R.", "RG"}});
+    cases.push_back({"restoring frame 1 brings back the transparent start", QSize(2, 2),
+                     {f(QRect(0, 0, 2, 1), "RG", 3), f(QRect(1, 1, 1, 1), "B")},
+                     {"RG/..", "../.B", "RG/.B"}});
+    cases.push_back({"restoring keeps what earlier frames left, point by point", QSize(3, 2),
+                     {f(QRect(0, 0, 3, 2), "RGB/BGR", 1), f(QRect(1, 0, 2, 2), "WW/WR", 3, 'R'),
+                      f(QRect(0, 1, 1, 1), "W")},
+                     {"RGB/BGR", "RWW/BWR", "RGB/WGR", "RGB/BGR"}});
+    cases.push_back({"a frame reaching beyond the picture is cut at its edge", QSize(4, 2),
+                     {f(QRect(2, 1, 4, 2), "GGBB/WWWW"), f(QRect(0, 0, 1, 1), "R")},
+                     {"..../..GG", "R.../..GG"}});
+    cases.push_back({"a wholly transparent frame after a cleared one shows nothing", QSize(3, 1),
+                     {f(QRect(0, 0, 3, 1), "RGB", 2), f(QRect(0, 0, 3, 1), "WWW", 2, 'W')},
+                     {"RGB", "...", "RGB"}});
+    return cases;
+}
+
+}  // namespace
+
+TEST(FrameBuilding, buildsEveryCaseFrameByFrameIntoTheSecondPass)
+{
+    for (const BuildCase& c : buildCases()) {
+        SCOPED_TRACE(c.name);
+        const TestGif written{c.screen, PixelText::colours(), 0, false, false, c.frames};
+        auto gif = std::make_shared<const platform::DecodedGif>(
+            platform::GifDecoder::decode(GifWriter::write(written)));
+        platform::FrameBuilder builder(gif);
+        EXPECT_EQ(PixelText::of(builder.canvas()), c.canvases.front());
+        for (std::size_t step = 1; step < c.canvases.size(); ++step) {
+            builder.advance();
+            EXPECT_EQ(PixelText::of(builder.canvas()), c.canvases[step]) << "step " << step;
+        }
+    }
+}
+
+TEST(FrameBuilding, reportsTheAreaAFrameChangeTouched)
+{
+    const TestGif written{QSize(8, 8), PixelText::colours(), 0, false, false,
+                          {f(QRect(1, 1, 2, 2), "RR/RR", 2), f(QRect(5, 4, 1, 3), "G/G/G"),
+                           f(QRect(6, 6, 1, 1), "B")}};
+    platform::FrameBuilder builder(std::make_shared<const platform::DecodedGif>(
+        platform::GifDecoder::decode(GifWriter::write(written))));
+    EXPECT_EQ(builder.advance(), QRect(1, 1, 2, 2).united(QRect(5, 4, 1, 3)));
+    EXPECT_EQ(builder.advance(), QRect(6, 6, 1, 1));
+}

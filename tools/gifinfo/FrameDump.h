@@ -1,0 +1,15 @@
+#pragma once
+// Writes every frame of a picture as the program shows it: the canvas after the
+// frame is drawn and before it is disposed of, as 8-bit RGBA PNG files
+// frame-001.png, frame-002.png, ... (transparent points alpha 0, others 255).
+
+#include "platform/picture/DecodedGif.h"
+
+#include <QString>
+#include <memory>
+
+class FrameDump {
+public:
+    // Raises platform::Error when the folder or a file cannot be written.
+    static void write(std::shared_ptr<const platform::DecodedGif> gif, const QString& folder);
+};
