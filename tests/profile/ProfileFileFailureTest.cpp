@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -139,15 +140,6 @@ TEST(ProfileFileFailure, textsTheFileCannotCarryAreRefusedBeforeTouchingIt)
         EXPECT_THROW(file.writeSection(section, {{"Oma", "6"}, {key, value}}), Error) << key;
     }
     EXPECT_EQ(folder.readBytes("data.pac"), kContent);
-}
-
-TEST(ProfileFileFailure, aRewriteKeepsTheFilesPermissions)
-{
-    TestFolder folder;
-    folder.writeBytes("data.pac", kContent);
-    folder.setMode("data.pac", 0640);
-    ProfileFile(folder.path("data.pac")).writeValue("highscores", "Hexe", "70");
-    EXPECT_EQ(folder.mode("data.pac"), 0640u);
 }
 
 }  // namespace

@@ -225,4 +225,12 @@ TEST_F(ProfileFileTest, awkwardNamesComeBackUnchangedButForBlanksAtTheirEnds)
     EXPECT_EQ(folder.readBytes("data.pac").size(), std::string("[highscores]\r\n").size() + 255 + 5);
 }
 
+TEST_F(ProfileFileTest, aRewriteKeepsTheFilesPermissions)
+{
+    folder.writeBytes("data.pac", "[settings]\r\ninfo=1\r\n");
+    folder.setMode("data.pac", 0640);
+    file.writeValue("highscores", "Hexe", "70");
+    EXPECT_EQ(folder.mode("data.pac"), 0640u);
+}
+
 }  // namespace

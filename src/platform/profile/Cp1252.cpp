@@ -106,4 +106,13 @@ bool equalIgnoringCaseCp1252(std::string_view left, std::string_view right)
     return true;
 }
 
+std::string foldCaseCp1252(std::string_view bytes)
+{
+    std::string folded;
+    folded.reserve(bytes.size());
+    for (const char byte : bytes)
+        folded.push_back(static_cast<char>(foldCase(static_cast<unsigned char>(byte))));
+    return folded;
+}
+
 }  // namespace platform

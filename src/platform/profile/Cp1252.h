@@ -26,4 +26,8 @@ bool representableInCp1252(const std::string& utf8);
 // accents included ("ÄRGER" equals "ärger"); "ß" has no capital here.
 bool equalIgnoringCaseCp1252(std::string_view left, std::string_view right);
 
+// The text with every letter in its small form, so that texts equal without
+// regard to case come out equal (for use as a lookup key).
+std::string foldCaseCp1252(std::string_view bytes);
+
 }  // namespace platform

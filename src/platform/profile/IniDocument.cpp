@@ -2,6 +2,8 @@
 
 #include "platform/profile/Cp1252.h"
 
+#include <unordered_map>
+
 namespace platform {
 
 namespace {
@@ -28,7 +30,12 @@ std::optional<std::string_view> headerName(std::string_view line)
     return trimBlanks(inside.substr(0, inside.find(']')));
 }
 
-std::optional<IniDocument::Entry> keyAndValue(std::string_view line)
+struct KeyLine {
+    std::string_view key;
+    std::string_view value;
+};
+
+std::optional<KeyLine> keyAndValue(std::string_view line)
 {
     const auto text = trimBlanks(line);
     if (text.empty() || text.front() == '[' || text.front() == ';')
@@ -36,8 +43,7 @@ std::optional<IniDocument::Entry> keyAndValue(std::string_view line)
     const auto equals = text.find('=');
     if (equals == std::string_view::npos)
         return std::nullopt;
-    return IniDocument::Entry{std::string(trimBlanks(text.substr(0, equals))),
-                              std::string(trimBlanks(text.substr(equals + 1)))};
+    return KeyLine{trimBlanks(text.substr(0, equals)), trimBlanks(text.substr(equals + 1))};
 }
 
 bool isHeaderOf(std::string_view line, std::string_view section)
@@ -76,7 +82,7 @@ std::optional<std::string> IniDocument::value(std::string_view section, std::str
     const auto at = findKey(*range, key);
     if (!at)
         return std::nullopt;
-    return keyAndValue(lines_[*at])->second;
+    return std::string(keyAndValue(lines_[*at])->value);
 }
 
 std::vector<IniDocument::Entry> IniDocument::entries(std::string_view section) const
@@ -86,9 +92,9 @@ std::vector<IniDocument::Entry> IniDocument::entries(std::string_view section) c
     if (!range)
         return result;
     for (std::size_t i = range->header + 1; i < range->end; ++i) {
-        auto entry = keyAndValue(lines_[i]);
-        if (entry && findKey(*range, entry->first) == i)
-            result.push_back(std::move(*entry));
+        const auto entry = keyAndValue(lines_[i]);
+        if (entry && findKey(*range, entry->key) == i)
+            result.emplace_back(entry->key, entry->value);
     }
     return result;
 }
@@ -113,6 +119,19 @@ void IniDocument::setValue(std::string_view section, std::string_view key, std::
         lines_[*at] = keyLine(key, value);
     } else {
         lines_.insert(lines_.begin() + insertionPoint(*range), keyLine(key, value));
+    }
+}
+
+void IniDocument::appendSection(std::string_view section, const std::vector<Entry>& entries)
+{
+    lines_.push_back("[" + std::string(section) + "]");
+    std::unordered_map<std::string, std::size_t> lineOfKey;
+    for (const auto& [key, value] : entries) {
+        const auto [known, isNew] = lineOfKey.try_emplace(foldCaseCp1252(trimBlanks(key)), lines_.size());
+        if (isNew)
+            lines_.push_back(keyLine(key, value));
+        else
+            lines_[known->second] = keyLine(key, value);
     }
 }
 
@@ -142,7 +161,7 @@ std::optional<std::size_t> IniDocument::findKey(const SectionRange& range, std::
     const auto wanted = trimBlanks(key);
     for (std::size_t i = range.header + 1; i < range.end; ++i) {
         const auto entry = keyAndValue(lines_[i]);
-        if (entry && equalIgnoringCaseCp1252(entry->first, wanted))
+        if (entry && equalIgnoringCaseCp1252(entry->key, wanted))
             return i;
     }
     return std::nullopt;

@@ -34,6 +34,10 @@ public:
     // or adds the section at the end of the file.
     void setValue(std::string_view section, std::string_view key, std::string_view value);
 
+    // Adds the section at the end with these keys, as setValue would one by
+    // one, in time linear in their number.
+    void appendSection(std::string_view section, const std::vector<Entry>& entries);
+
     // Every line ends in CRLF.
     std::string toBytes() const;
 

@@ -95,7 +95,11 @@ std::vector<std::string> ProfileFile::readSectionValues(const std::string& secti
 
 void ProfileFile::writeValue(const std::string& section, const std::string& key, const std::string& value)
 {
-    writeEntries(section, {Entry{key, value}}, false);
+    const auto fileSection = sectionForWrite(section);
+    const auto [fileKey, fileValue] = entryForWrite({key, value});
+    auto document = loadForUpdate();
+    document.setValue(fileSection, fileKey, fileValue);
+    save(document);
 }
 
 void ProfileFile::writeFlag(const std::string& section, const std::string& key, bool value)
@@ -113,22 +117,17 @@ void ProfileFile::eraseSection(const std::string& section)
 
 void ProfileFile::writeSection(const std::string& section, const std::vector<Entry>& entries)
 {
-    writeEntries(section, entries, true);
-}
-
-void ProfileFile::writeEntries(const std::string& section, const std::vector<Entry>& entries,
-                               bool replaceSection)
-{
     const auto fileSection = sectionForWrite(section);
     std::vector<Entry> fileEntries;
     for (const auto& entry : entries)
         fileEntries.push_back(entryForWrite(entry));
     auto document = loadForUpdate();
-    const bool erased = replaceSection && document.eraseSection(fileSection);
-    for (const auto& [key, value] : fileEntries)
-        document.setValue(fileSection, key, value);
-    if (erased || !fileEntries.empty())
-        save(document);
+    const bool erased = document.eraseSection(fileSection);
+    if (!erased && fileEntries.empty())
+        return;
+    if (!fileEntries.empty())
+        document.appendSection(fileSection, fileEntries);
+    save(document);
 }
 
 // A file that is there but cannot be read must not be overwritten with what

@@ -53,7 +53,6 @@ public:
     void writeSection(const std::string& section, const std::vector<Entry>& entries);
 
 private:
-    void writeEntries(const std::string& section, const std::vector<Entry>& entries, bool replaceSection);
     IniDocument loadForUpdate() const;
     void save(const IniDocument& document) const;
     [[noreturn]] void failWrite() const;
