@@ -178,6 +178,11 @@ QPainterPath polygon(std::initializer_list<QPointF> points)
     return path;
 }
 
+qreal uniform(std::mt19937& random, qreal low, qreal high)
+{
+    return low + (high - low) * qreal(random() & 0xffffffu) / qreal(0x1000000);
+}
+
 QColor mix(const QColor& a, const QColor& b, qreal t)
 {
     const auto blend = [t](int x, int y) { return int(std::lround(x + (y - x) * t)); };

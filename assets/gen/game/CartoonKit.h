@@ -10,6 +10,7 @@
 #include <QPointF>
 #include <QSize>
 #include <initializer_list>
+#include <random>
 #include <vector>
 
 class QBrush;
@@ -52,6 +53,10 @@ void inkTogether(QPainter& painter, const std::vector<QPainterPath>& parts, cons
 // A thin light sliver along the side of the shape that faces the light (dx, dy point
 // from the light towards the shape), for rim light on dark bodies.
 QPainterPath rimSliver(const QPainterPath& shape, qreal dx, qreal dy);
+
+// A number in [low, high) from the generator; the same on every platform, unlike
+// the standard distributions.
+qreal uniform(std::mt19937& random, qreal low, qreal high);
 
 // Blend of two colours, t = 0 gives a, t = 1 gives b.
 QColor mix(const QColor& a, const QColor& b, qreal t);
