@@ -4,6 +4,7 @@
 #include "OrdinaryUser.h"
 #include "TestFolder.h"
 
+#include "platform/profile/ProfileFile.h"
 #include "platform/profile/SettingsLocation.h"
 
 #include <QCoreApplication>
@@ -34,7 +35,7 @@ TEST(SettingsLocation, aReadOnlyProgramFolderMovesTheFileToTheUsersFolder)
         const char* rule;
         std::optional<std::string> besideProgram;
         std::optional<std::string> usersCopy;
-        std::optional<std::string> expected;  // the user's file afterwards
+        std::optional<std::string> expected;  // how the user's file starts afterwards
     };
     const Case cases[] = {
         {"the copy beside the program is the starting content", "[settings]\r\ninfo=1\r\n", std::nullopt,
@@ -46,8 +47,10 @@ TEST(SettingsLocation, aReadOnlyProgramFolderMovesTheFileToTheUsersFolder)
     for (const auto& [rule, besideProgram, usersCopy, expected] : cases) {
         TestFolder folder;
         std::filesystem::create_directory(folder.path("program"));
-        if (besideProgram)
+        if (besideProgram) {
             folder.writeBytes("program/data.pac", *besideProgram);
+            folder.setMode("program/data.pac", 0444);  // as a package installs it
+        }
         if (usersCopy) {
             std::filesystem::create_directories(folder.path("home/data"));
             folder.writeBytes("home/data/data.pac", *usersCopy);
@@ -61,10 +64,15 @@ TEST(SettingsLocation, aReadOnlyProgramFolderMovesTheFileToTheUsersFolder)
         runAsOrdinaryUser([&] {
             EXPECT_EQ(settingsFilePathIn(folders, "data.pac"), folder.path("home/data/data.pac")) << rule;
             EXPECT_TRUE(folder.exists("home/data")) << rule;
+            if (expected) {
+                ProfileFile usersFile(folder.path("home/data/data.pac"));
+                EXPECT_NO_THROW(usersFile.writeValue("highscores", "Geist", "5")) << rule;
+            }
         });
         EXPECT_EQ(folder.exists("home/data/data.pac"), expected.has_value()) << rule;
         if (expected) {
-            EXPECT_EQ(folder.readBytes("home/data/data.pac"), *expected) << rule;
+            EXPECT_EQ(ProfileFile(folder.path("home/data/data.pac")).readValue("highscores", "Geist", ""), "5");
+            EXPECT_EQ(folder.readBytes("home/data/data.pac").substr(0, expected->size()), *expected) << rule;
         }
     }
 }
