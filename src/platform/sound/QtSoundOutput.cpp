@@ -40,6 +40,7 @@ QSoundEffect& QtSoundOutput::effectFor(const QString& path)
     if (!effect || effect->status() == QSoundEffect::Error) {
         effect = std::make_unique<QSoundEffect>();
         effect->setSource(QUrl::fromLocalFile(path));
+        ++effectsMade_;
     }
     return *effect;
 }

@@ -22,14 +22,15 @@ public:
     bool isPlaying() const override;
     void stop() override;
 
-    // How many files have an effect made for them; for checking the reuse.
-    std::size_t effectCount() const { return effects_.size(); }
+    // How many effects were made so far; for checking that they are reused.
+    int effectsMade() const { return effectsMade_; }
 
 private:
     QSoundEffect& effectFor(const QString& path);
 
     std::map<QString, std::unique_ptr<QSoundEffect>> effects_;
     QSoundEffect* current_ = nullptr;
+    int effectsMade_ = 0;
 };
 
 }  // namespace platform

@@ -1,0 +1,40 @@
+#include "MonitorRecorder.h"
+
+#include "EventLoopWait.h"
+
+namespace soundtest {
+
+MonitorRecorder::MonitorRecorder(const std::string& monitorSource)
+{
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A short capture latency keeps the recording close behind real time.
+    process_.start("parec", {"--device=" + QString::fromStdString(monitorSource), "--raw",
+                             "--format=s16le", "--channels=1",
+                             "--rate=" + QString::number(sampleRate), "--latency-msec=20"});
+}
+
+MonitorRecorder::~MonitorRecorder()
+{
+    process_.kill();
+    process_.waitForFinished(5000);
+}
+
+bool MonitorRecorder::waitUntilRecording(int maxMillis)
+{
+    return waitFor([this] { return !samples().empty(); }, maxMillis);
+}
+
+const std::vector<std::int16_t>& MonitorRecorder::samples()
+{
+    pendingBytes_ += process_.readAllStandardOutput();
+    const auto whole = pendingBytes_.size() / 2;
+    for (qsizetype i = 0; i < whole; ++i) {
+        const auto low = static_cast<std::uint8_t>(pendingBytes_[2 * i]);
+        const auto high = static_cast<std::uint8_t>(pendingBytes_[2 * i + 1]);
+        samples_.push_back(static_cast<std::int16_t>(low | (high << 8)));
+    }
+    pendingBytes_.remove(0, whole * 2);
+    return samples_;
+}
+
+}  // namespace soundtest
