@@ -21,7 +21,9 @@ MonitorRecorder::~MonitorRecorder()
 
 bool MonitorRecorder::waitUntilRecording(int maxMillis)
 {
-    return waitFor([this] { return !samples().empty(); }, maxMillis);
+    waitFor([this] { return !samples().empty() || process_.state() == QProcess::NotRunning; },
+            maxMillis);
+    return !samples().empty();
 }
 
 const std::vector<std::int16_t>& MonitorRecorder::samples()

@@ -21,8 +21,8 @@ public:
     MonitorRecorder(const MonitorRecorder&) = delete;
     MonitorRecorder& operator=(const MonitorRecorder&) = delete;
 
-    // Runs the event loop until samples arrive or `maxMillis` have passed;
-    // true when the recording is under way.
+    // Runs the event loop until samples arrive, `parec` has ended (or never
+    // started) or `maxMillis` have passed; true when the recording is under way.
     bool waitUntilRecording(int maxMillis);
 
     // Everything recorded so far; collects what the recorder has delivered.

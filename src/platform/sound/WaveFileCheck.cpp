@@ -91,8 +91,11 @@ bool isPlayableWaveFile(const std::filesystem::path& file)
         // that follows an odd-sized one.
         if (chunk->size % 2 != 0)
             return false;
-        if (hasId(*chunk, "fmt ") && (frameSize = frameSizeOfFormat(in, *chunk)) == 0)
-            return false;
+        if (hasId(*chunk, "fmt ")) {
+            frameSize = frameSizeOfFormat(in, *chunk);
+            if (frameSize == 0)
+                return false;
+        }
         in.seekg(static_cast<std::streamoff>(chunk->bodyStart + chunk->size));
     }
     return false;
