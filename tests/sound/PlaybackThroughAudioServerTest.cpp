@@ -54,15 +54,14 @@ protected:
             skipReason_ += "; run the tests under tests/support/pulse-null-sink.sh";
             return;
         }
-        recorder_ = new MonitorRecorder(sink + ".monitor");
+        recorder_ = std::make_unique<MonitorRecorder>(sink + ".monitor");
         if (!recorder_->waitUntilRecording(15000))
             skipReason_ = "parec delivers no recording of the null sink";
     }
 
     static void TearDownTestSuite()
     {
-        delete recorder_;
-        recorder_ = nullptr;
+        recorder_.reset();
     }
 
     void SetUp() override
@@ -83,7 +82,7 @@ protected:
         return {all.begin() + static_cast<std::ptrdiff_t>(from), all.end()};
     }
 
-    inline static MonitorRecorder* recorder_ = nullptr;
+    inline static std::unique_ptr<MonitorRecorder> recorder_;
     inline static std::string skipReason_;
     TempFolder folder_;
     platform::QtSoundOutput* output_ = new platform::QtSoundOutput;

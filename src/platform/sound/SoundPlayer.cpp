@@ -24,8 +24,8 @@ void SoundPlayer::play(const std::string& bareName, SoundMode mode)
 {
     if (mode == SoundMode::Yielding && output_->isPlaying())
         return;
-    // A request for a sound that cannot be played still takes the place of
-    // the one playing, as a request on a system without a fallback sound does.
+    // The new request replaces the sound playing even when its own file
+    // cannot be played: silence then takes the old sound's place.
     output_->stop();
     const auto file = finder_->find(bareName);
     if (file && isPlayableWaveFile(*file))
