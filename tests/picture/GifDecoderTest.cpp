@@ -37,6 +37,11 @@ TestGif threeFrameGif()
     return gif;
 }
 
+std::vector<std::uint8_t> asVector(const platform::GifFrame& frame)
+{
+    return {frame.pixels().begin(), frame.pixels().end()};
+}
+
 std::string errorText(const QByteArray& bytes)
 {
     try {
@@ -80,7 +85,7 @@ TEST(GifDecoder, keepsEveryStoredFactOfTheFramesAndTheirControlBlocks)
         EXPECT_EQ(frame.transparentIndex, expected[i].transparentIndex);
         EXPECT_EQ(frame.localColourTable, expected[i].local);
         EXPECT_EQ(frame.colourCount, expected[i].colourCount);
-        EXPECT_EQ(frame.indices, written.frames[i].pixels);
+        EXPECT_EQ(asVector(frame), written.frames[i].pixels);
     }
     EXPECT_EQ(gif.frames[1].colours[4], qRgb(13, 14, 15));
     EXPECT_EQ(gif.frames[1].colours[5], qRgb(0, 0, 0));  // padding entry of the local table
@@ -121,7 +126,7 @@ TEST(GifDecoder, putsInterlacedRowsBackInOrderAndReportsTheFlag)
 
         const DecodedGif gif = GifDecoder::decode(GifWriter::write(written));
         EXPECT_EQ(gif.frames[0].interlaced, interlaced);
-        EXPECT_EQ(gif.frames[0].indices, frame.pixels);
+        EXPECT_EQ(asVector(gif.frames[0]), frame.pixels);
     }
 }
 

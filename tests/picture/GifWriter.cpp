@@ -89,6 +89,12 @@ void putFrame(GifFileType* file, const TestFrame& frame)
         check(EGifPutExtension(file, GRAPHICS_EXT_FUNC_CODE, 4, bytes), "control block");
     }
     const ColourMap local = makeMap(frame.localColours);
+    // The encoder forgets, without freeing, the previous frame's table when a
+    // frame comes without one of its own.
+    if (!local && file->Image.ColorMap) {
+        GifFreeMapObject(file->Image.ColorMap);
+        file->Image.ColorMap = nullptr;
+    }
     const QRect& r = frame.rect;
     check(EGifPutImageDesc(file, r.x(), r.y(), r.width(), r.height(), frame.interlaced, local.get()),
           "image descriptor");

@@ -63,7 +63,7 @@ QRect FrameBuilder::draw(int index)
     const int stride = frame.rect.width();
     for (int y = area.top(); y <= area.bottom(); ++y) {
         auto* target = reinterpret_cast<QRgb*>(canvas_.scanLine(y));
-        const std::uint8_t* source = frame.indices.data()
+        const std::uint8_t* source = frame.indices.get()
             + static_cast<std::size_t>(y - frame.rect.top()) * stride
             + (area.left() - frame.rect.left());
         for (int x = area.left(); x <= area.right(); ++x, ++source) {

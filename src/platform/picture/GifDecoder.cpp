@@ -4,6 +4,7 @@
 
 #include <gif_lib.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -140,17 +141,21 @@ void takeControlBlock(const SavedImage& image, int number, GifFrame& frame)
     frame.transparentIndex = frame.transparentFlag ? control.TransparentColor : -1;
 }
 
-GifFrame takeFrame(const GifFileType& file, int index)
+GifFrame takeFrame(GifFileType& file, int index)
 {
-    const SavedImage& image = file.SavedImages[index];
+    SavedImage& image = file.SavedImages[index];
     const GifImageDesc& desc = image.ImageDesc;
     GifFrame frame;
     frame.rect = QRect(desc.Left, desc.Top, desc.Width, desc.Height);
     frame.interlaced = desc.Interlace;
     takeColours(file, image, index + 1, frame);
     takeControlBlock(image, index + 1, frame);
-    const std::size_t count = static_cast<std::size_t>(desc.Width) * desc.Height;
-    frame.indices.assign(image.RasterBits, image.RasterBits + count);
+    // giflib allocated the pixels with malloc; taking them over spares a copy
+    // of every frame, which for large pictures costs as much as decoding.
+    std::uint8_t* pixels = image.RasterBits;
+    image.RasterBits = nullptr;
+    frame.indices = std::shared_ptr<const std::uint8_t>(
+        pixels, [](const std::uint8_t* owned) { std::free(const_cast<std::uint8_t*>(owned)); });
     return frame;
 }
 

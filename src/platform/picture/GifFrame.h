@@ -9,7 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <vector>
+#include <memory>
+#include <span>
 
 namespace platform {
 
@@ -25,7 +26,14 @@ struct GifFrame {
     // The table padded to 256 entries with opaque black, so that any index
     // a damaged file holds still names a colour.
     std::array<QRgb, 256> colours{};
-    std::vector<std::uint8_t> indices;  // rect.width() * rect.height()
+    // rect.width() * rect.height() colour indices, top row first. Shared, as
+    // the decoder hands over giflib's own buffer instead of copying it.
+    std::shared_ptr<const std::uint8_t> indices;
+
+    std::span<const std::uint8_t> pixels() const
+    {
+        return {indices.get(), static_cast<std::size_t>(rect.width()) * rect.height()};
+    }
 
     // How long the frame stays on show: very short stored delays would make
     // the picture race, so nothing is shown for less than 50 ms.
