@@ -1,0 +1,105 @@
+#pragma once
+// A named element of a screen: label, picture, button, list, panel, line or
+// timer. Its place is in its parent's coordinates (the screen's client area,
+// or a panel's); it may lie partly or wholly outside, where nothing is seen.
+// Elements are owned by their screen and live as long as it does.
+
+#include "platform/Types.h"
+
+#include <functional>
+#include <string>
+
+class QPainter;
+class QWidget;
+
+namespace platform {
+
+class Screen;
+class Surface;
+
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool contains(int x, int y) const
+    {
+        return x >= left && y >= top && x < left + width && y < top + height;
+    }
+};
+
+class Element {
+public:
+    Element(const Element&) = delete;
+    Element& operator=(const Element&) = delete;
+    virtual ~Element();
+
+    const std::string& name() const { return name_; }
+    // Gives the element another name; refused with an error when another
+    // element of the screen carries it (compared without regard to case).
+    void rename(const std::string& newName);
+
+    int left() const { return rect_.left; }
+    int top() const { return rect_.top; }
+    int width() const { return rect_.width; }
+    int height() const { return rect_.height; }
+    const Rect& rect() const { return rect_; }
+    void setLeft(int left) { moveTo(left, rect_.top); }
+    void setTop(int top) { moveTo(rect_.left, top); }
+    void moveTo(int left, int top);
+
+    bool visible() const { return visible_; }
+    void setVisible(bool visible);
+    void show() { setVisible(true); }
+    void hide() { setVisible(false); }
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+
+    Cursor cursor() const { return cursor_; }
+    void setCursor(Cursor cursor) { cursor_ = cursor; }
+    const std::string& hint() const { return hint_; }
+    void setHint(std::string hint) { hint_ = std::move(hint); }
+
+    Screen& screen() const { return screen_; }
+
+    // Handlers: a press of any mouse button, and a click (primary button
+    // pressed and released over the element).
+    std::function<void(const MouseEvent&)> onMouseDown;
+    std::function<void()> onClick;
+
+    // --- used by the platform's drawing and input code ---
+    // Draws the element at its place; only custom-drawn elements draw here.
+    virtual void paint(QPainter&) const {}
+    // Whether a press at (x, y) of the parent lands on this element.
+    virtual bool hitTest(int x, int y) const { return rect_.contains(x, y); }
+    // Called when the screen draws an area that overlaps the element,
+    // whether it is shown or not (animated pictures start playing then).
+    virtual void noteAreaDrawn() {}
+    // The element's own widget, for elements that are widgets (list, push
+    // button, panel); custom-drawn elements have none.
+    virtual QWidget* widget() const { return nullptr; }
+
+protected:
+    Element(Screen& screen, Surface* surface, std::string name, Rect rect);
+    void resize(int width, int height);
+    void repaint() const;  // asks the surface to redraw the element's rectangle
+    Surface* surface() const { return surface_; }
+    virtual void placeChanged() {}
+    virtual void stateChanged() {}
+
+private:
+    friend class Screen;
+    void repaintRect(const Rect& rect) const;
+
+    Screen& screen_;
+    Surface* surface_;
+    std::string name_;
+    Rect rect_;
+    bool visible_ = true;
+    bool enabled_ = true;
+    Cursor cursor_ = Cursor::Standard;
+    std::string hint_;
+};
+
+}  // namespace platform

@@ -1,0 +1,81 @@
+#include "platform/PictureElement.h"
+
+#include "platform/Error.h"
+#include "platform/Platform.h"
+#include "platform/Screen.h"
+#include "platform/qt/PictureSource.h"
+#include "platform/qt/PlatformImpl.h"
+
+#include <QFile>
+
+namespace platform {
+namespace {
+
+QByteArray pictureBytes(PlatformImpl& platform, const std::string& name)
+{
+    const QString key = QString::fromStdString(name);
+    if (const auto found = platform.pictureOverrides.find(key); found != platform.pictureOverrides.end())
+        return found->second;
+    QFile file(QStringLiteral(":/pictures/") + key);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error("The picture " + name + " is not part of the program");
+    return file.readAll();
+}
+
+bool isGif(const std::string& name)
+{
+    return name.size() > 4 && name.compare(name.size() - 4, 4, ".gif") == 0;
+}
+
+}  // namespace
+
+PictureElement::PictureElement(Screen& screen, Surface* surface, const PictureSpec& spec)
+    : Element(screen, surface, spec.name, {spec.left, spec.top, 0, 0})
+{
+    PlatformImpl& platform = screen.platform().impl();
+    source_ = PictureSource::load(pictureBytes(platform, spec.picture), isGif(spec.picture),
+                                  platform.clock(), spec.animate);
+    source_->onChanged = [this] { repaint(); };
+    resize(source_->size().width(), source_->size().height());
+    setCursor(spec.cursor);
+    setHint(spec.hint);
+    if (!spec.visible)
+        hide();
+    if (!spec.enabled)
+        setEnabled(false);
+}
+
+PictureElement::~PictureElement() = default;
+
+bool PictureElement::isAnimated() const { return source_->isAnimated(); }
+bool PictureElement::animate() const { return source_->animate(); }
+void PictureElement::setAnimate(bool on) { source_->setAnimate(on); }
+int PictureElement::frameOnShow() const { return source_->frameOnShow(); }
+
+bool PictureElement::isDrawnPoint(int x, int y) const
+{
+    return source_->isDrawnPoint(x, y);
+}
+
+Colour PictureElement::pixel(int x, int y) const
+{
+    return source_->pixel(x, y);
+}
+
+void PictureElement::drawText(const std::string& text, const Font& font, int pointSize,
+                              Colour background, int x, int y)
+{
+    source_->drawText(text, font, pointSize, background, x, y);
+}
+
+void PictureElement::paint(QPainter& painter) const
+{
+    source_->paint(painter, QPoint(left(), top()));
+}
+
+void PictureElement::noteAreaDrawn()
+{
+    source_->noteDrawnInView();
+}
+
+}  // namespace platform

@@ -1,0 +1,107 @@
+#include "platform/Platform.h"
+
+#include "platform/Screen.h"
+#include "platform/qt/MessageBoxWindow.h"
+#include "platform/qt/PlatformImpl.h"
+#include "platform/qt/PromptWindow.h"
+#include "platform/qt/ScreenWindow.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
+
+namespace platform {
+
+Platform::Platform(int& argc, char** argv, PlatformOptions options)
+    : impl_(std::make_unique<PlatformImpl>(argc, argv, std::move(options)))
+{
+}
+
+Platform::~Platform() = default;
+
+Clock& Platform::clock() { return impl_->clock(); }
+Random& Platform::random() { return impl_->random(); }
+
+void Platform::setApplicationTitle(const std::string& title)
+{
+    impl_->title = title;
+    QCoreApplication::setApplicationName(QString::fromStdString(title));
+}
+
+const std::string& Platform::applicationTitle() const { return impl_->title; }
+
+int Platform::setDisplayMode(int width, int height, int frequency)
+{
+    return impl_->setDisplayMode(width, height, frequency);
+}
+
+int Platform::displayFrequency() const { return impl_->displayFrequency(); }
+int Platform::primaryDisplayWidth() const { return impl_->displaySize().width(); }
+int Platform::primaryDisplayHeight() const { return impl_->displaySize().height(); }
+
+void Platform::messageBox(const std::string& text)
+{
+    MessageBoxWindow box(impl_->display(), QString::fromStdString(impl_->title),
+                         QString::fromStdString(text), false);
+    box.runIn(*impl_, ModalKind::MessageBox);
+}
+
+void Platform::errorBox(const std::string& text)
+{
+    impl_->errorBox(QString::fromStdString(text) + QLatin1Char('.'));
+}
+
+NamePromptResult Platform::namePrompt(const std::string& caption, const std::string& prompt,
+                                      const std::string& initialText,
+                                      std::function<bool(const std::string&)> accepts)
+{
+    PromptWindow window(impl_->display(), QString::fromStdString(caption),
+                        QString::fromStdString(prompt), QString::fromStdString(initialText),
+                        std::move(accepts));
+    return window.runIn(*impl_);
+}
+
+void Platform::playSound(const std::string&, SoundMode)
+{
+}
+
+void Platform::shellOpen(const std::string& target)
+{
+    if (impl_->options().shellOpen) {
+        impl_->options().shellOpen(target);
+        return;
+    }
+    // The desktop's own handler opens it; no shell stands in between.
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(target)));
+}
+
+std::string Platform::settingsFilePath(const std::string& fileName) const
+{
+    const QString folder = impl_->options().settingsFolder.empty()
+        ? QCoreApplication::applicationDirPath()
+        : QString::fromStdString(impl_->options().settingsFolder);
+    return QDir(folder).filePath(QString::fromStdString(fileName)).toStdString();
+}
+
+void Platform::runGuarded(const std::function<void()>& step) { impl_->runGuarded(step); }
+void Platform::setMainWindow(Screen& screen) { impl_->mainWindow = &screen; }
+Screen* Platform::mainWindow() const { return impl_->mainWindow; }
+
+void Platform::showMainWindow()
+{
+    Screen* screen = impl_->mainWindow;
+    screen->runShowStep();
+    impl_->ensureHostShown();
+    if (impl_->ending())
+        return;
+    screen->window().show();
+    screen->window().lower();
+    screen->window().client()->setFocus();
+}
+
+int Platform::exec() { return impl_->exec(); }
+void Platform::quit() { impl_->quit(); }
+bool Platform::isEnding() const { return impl_->ending(); }
+
+}  // namespace platform

@@ -1,0 +1,95 @@
+#pragma once
+// The program's window onto the system: the virtual display and its windows,
+// the clock, the random source, boxes and prompts, sound, the shell and the
+// display mode. One instance per run of the program; everything on the event
+// thread. Qt stays behind this header.
+
+#include "platform/Clock.h"
+#include "platform/Random.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class Screen;
+class PlatformImpl;
+
+enum class SoundMode {
+    Interrupting,  // a sound of the program still playing is stopped for it
+    Yielding,      // nothing is played while a sound of the program plays
+};
+
+struct NamePromptResult {
+    bool confirmed = false;
+    std::string text;
+};
+
+struct PlatformOptions {
+    // The display as the system reports it; -1 takes the real primary monitor.
+    int monitorWidth = -1;
+    int monitorHeight = -1;
+    int monitorFrequency = -1;
+    bool refuseDisplayModes = false;  // answer every switch with a failure
+
+    bool virtualClock = false;            // tests: time passes only when advanced
+    LocalDateTime virtualStart{2004, 10, 20, 20, 0, 0, 0};
+    bool fullScreen = true;               // the host window at start
+    std::string settingsFolder;           // empty: beside the executable
+    // Replaces the desktop's handler for opening a web or mail address.
+    std::function<void(const std::string&)> shellOpen;
+};
+
+class Platform {
+public:
+    Platform(int& argc, char** argv, PlatformOptions options = {});
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+    ~Platform();
+
+    Clock& clock();
+    Random& random();
+
+    void setApplicationTitle(const std::string& title);
+    const std::string& applicationTitle() const;
+
+    // --- display mode: 0 when the display now runs in the requested mode ---
+    int setDisplayMode(int width, int height, int frequency);
+    int displayFrequency() const;  // Hz, or -1 when it cannot be read
+    int primaryDisplayWidth() const;
+    int primaryDisplayHeight() const;
+
+    // --- boxes; each returns when it has been closed ---
+    void messageBox(const std::string& text);
+    void errorBox(const std::string& text);  // adds the full stop itself
+    // `accepts`, when given, refuses edits that would make the text one it
+    // does not accept, as the user types or pastes.
+    NamePromptResult namePrompt(const std::string& caption, const std::string& prompt,
+                                const std::string& initialText,
+                                std::function<bool(const std::string&)> accepts = {});
+
+    void playSound(const std::string& bareName, SoundMode mode);
+    void shellOpen(const std::string& target);
+
+    // Full path of a file kept beside the program (data.pac).
+    std::string settingsFilePath(const std::string& fileName) const;
+
+    // --- the frame ---
+    // Runs a step or handler; an error escaping it is shown in the error box.
+    void runGuarded(const std::function<void()>& step);
+    void setMainWindow(Screen& screen);
+    Screen* mainWindow() const;
+    // Runs the main window's show step, then shows it.
+    void showMainWindow();
+    int exec();
+    void quit();
+    bool isEnding() const;
+
+    PlatformImpl& impl() { return *impl_; }
+
+private:
+    std::unique_ptr<PlatformImpl> impl_;
+};
+
+}  // namespace platform

@@ -1,0 +1,124 @@
+#pragma once
+// A screen: a window of the display with exactly one instance, an ordered set
+// of named elements and up to four steps (create, show, close, key) that the
+// frame runs. Screens are created hidden at start-up and live until the end.
+
+#include "platform/Bevel.h"
+#include "platform/Element.h"
+#include "platform/Label.h"
+#include "platform/ListBox.h"
+#include "platform/Panel.h"
+#include "platform/PictureElement.h"
+#include "platform/PushButton.h"
+#include "platform/Timer.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class Platform;
+class ScreenWindow;
+
+class Screen {
+public:
+    enum class Style {
+        FullScreen,  // borderless, the whole window is client area
+        Dialog,      // a frame with title bar, caption and close box
+    };
+
+    struct Options {
+        std::string name;
+        Style style = Style::FullScreen;
+        std::string caption;
+        Colour background = kBlack;
+        int clientWidth = 800;
+        int clientHeight = 600;
+        bool centreOnFirstShow = true;
+    };
+
+    struct Steps {
+        std::function<void()> create;
+        std::function<void()> show;        // before the screen becomes visible
+        std::function<void()> close;
+        std::function<void(int)> keyDown;  // sees every key before the elements
+    };
+
+    Screen(Platform& platform, const Options& options);
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+    virtual ~Screen();
+
+    const std::string& name() const { return options_.name; }
+    const std::string& caption() const { return options_.caption; }
+    Platform& platform() const { return platform_; }
+    void setSteps(Steps steps) { steps_ = std::move(steps); }
+
+    // --- elements, in drawing order; a later one lies over the earlier ones ---
+    Label& addLabel(const LabelSpec& spec, Panel* parent = nullptr);
+    PictureElement& addPicture(const PictureSpec& spec);
+    ListBox& addListBox(const ListBoxSpec& spec, Panel* parent = nullptr);
+    Panel& addPanel(const PanelSpec& spec);
+    PushButton& addPushButton(const PushButtonSpec& spec);
+    Bevel& addBevel(const BevelSpec& spec);
+    Timer& addTimer(const std::string& name, Millis interval, bool enabled);
+
+    // Finds an element by name without regard to case; nullptr when none has it.
+    Element* find(std::string_view name) const;
+    template <class T>
+    T* findAs(std::string_view name) const { return dynamic_cast<T*>(find(name)); }
+
+    // --- place and size, in display coordinates; the client area excludes the frame ---
+    int left() const;
+    int top() const;
+    int width() const;
+    int height() const;
+    int clientWidth() const;
+    int clientHeight() const;
+    void setBounds(int left, int top, int width, int height);
+
+    // --- the frame's operations ---
+    // Runs the create step; an error in it is reported and creation goes on.
+    void runCreateStep();
+    // Shows the screen modally and returns when it has closed.
+    void showModal();
+    // Modal: the close becomes pending and happens after the current event.
+    // Otherwise: runs the close step, then ends the program (main window) or hides.
+    void close();
+    bool isShowing() const;
+    bool isModal() const { return modal_; }
+
+    // --- used by the platform ---
+    ScreenWindow& window() const { return *window_; }
+    const std::vector<std::unique_ptr<Element>>& elements() const { return elements_; }
+    void renameElement(Element& element, const std::string& newName);
+    void deliverKey(int keyCode);
+    void runShowStep();
+    void runCloseStep();
+    void applyFirstShowPosition();
+    void setModal(bool modal) { modal_ = modal; }
+    void setClosePending(bool pending) { closePending_ = pending; }
+    bool closePending() const { return closePending_; }
+    bool hasKeyStep() const { return static_cast<bool>(steps_.keyDown); }
+
+private:
+    template <class T, class... Args>
+    T& adopt(Args&&... args);
+    Surface* surfaceFor(Panel* parent) const;
+    QWidget* widgetFor(Panel* parent) const;
+    void checkNameIsFree(const std::string& name, const Element* except) const;
+
+    Platform& platform_;
+    Options options_;
+    Steps steps_;
+    std::unique_ptr<ScreenWindow> window_;
+    std::vector<std::unique_ptr<Element>> elements_;
+    bool shownBefore_ = false;
+    bool modal_ = false;
+    bool closePending_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,165 @@
+#include "platform/qt/PlatformImpl.h"
+
+#include "platform/Error.h"
+#include "platform/Screen.h"
+#include "platform/qt/HostWindow.h"
+#include "platform/qt/MessageBoxWindow.h"
+#include "platform/qt/RealClock.h"
+#include "platform/qt/ScreenWindow.h"
+#include "platform/qt/VirtualClock.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTimer>
+
+namespace platform {
+namespace {
+
+QApplication& application(int& argc, char** argv)
+{
+    // One application object per process; tests create many platforms in turn.
+    if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return *existing;
+    return *new QApplication(argc, argv);
+}
+
+QSize monitorSize(const PlatformOptions& options)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize real = screen ? screen->size() : QSize(800, 600);
+    return {options.monitorWidth > 0 ? options.monitorWidth : real.width(),
+            options.monitorHeight > 0 ? options.monitorHeight : real.height()};
+}
+
+int monitorFrequency(const PlatformOptions& options)
+{
+    if (options.monitorWidth > 0)
+        return options.monitorFrequency;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? static_cast<int>(screen->refreshRate() + 0.5) : -1;
+}
+
+constexpr int kBadMode = -2;  // the code a display gives for a mode it cannot run
+
+}  // namespace
+
+WindowFrame* windowOf(QObject* object)
+{
+    for (; object; object = object->parent()) {
+        if (object->property("whWindow").toBool())
+            return static_cast<WindowFrame*>(object);
+    }
+    return nullptr;
+}
+
+PlatformImpl::PlatformImpl(int& argc, char** argv, PlatformOptions options)
+    : options_(std::move(options))
+{
+    QApplication& app = application(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    if (options_.virtualClock) {
+        auto clock = std::make_unique<VirtualClock>(options_.virtualStart);
+        virtualClock_ = clock.get();
+        clock_ = std::move(clock);
+    } else {
+        clock_ = std::make_unique<RealClock>();
+    }
+    options_.monitorWidth = monitorSize(options_).width();
+    options_.monitorHeight = monitorSize(options_).height();
+    options_.monitorFrequency = monitorFrequency(options_);
+
+    display_ = std::make_unique<QWidget>();
+    display_->setAutoFillBackground(true);
+    display_->setPalette(QPalette(Qt::black));
+    display_->resize(options_.monitorWidth, options_.monitorHeight);
+    host_ = std::make_unique<HostWindow>(display_.get());
+    host_->onCloseRequest = [this] { routeCloseRequest(); };
+    app.installEventFilter(this);
+    installTerminationHandlers();
+}
+
+PlatformImpl::~PlatformImpl()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
+    host_.reset();  // the scene's proxy owns the display widget
+    (void)display_.release();
+}
+
+int PlatformImpl::setDisplayMode(int width, int height, int frequency)
+{
+    if (options_.refuseDisplayModes)
+        return kBadMode;
+    const bool program = width == 800 && height == 600 && frequency == 60;
+    const bool monitor = width == options_.monitorWidth && height == options_.monitorHeight
+        && (frequency == options_.monitorFrequency || frequency == -1);
+    if (!program && !monitor)
+        return kBadMode;
+    displayInMode_ = program;
+    display_->resize(width, height);
+    host_->displayResized();
+    return 0;
+}
+
+int PlatformImpl::displayFrequency() const
+{
+    return displayInMode_ ? 60 : options_.monitorFrequency;
+}
+
+QSize PlatformImpl::displaySize() const
+{
+    return display_->size();
+}
+
+void PlatformImpl::ensureHostShown()
+{
+    if (hostShown_)
+        return;
+    hostShown_ = true;
+    host_->setWindowTitle(QString::fromStdString(title));
+    if (options_.fullScreen && !options_.virtualClock) {
+        host_->showFullScreen();
+    } else {
+        host_->resize(displaySize());
+        host_->show();
+    }
+    host_->displayResized();
+}
+
+void PlatformImpl::runGuarded(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const std::exception& error) {
+        errorBox(QString::fromStdString(error.what()) + QLatin1Char('.'));
+    }
+}
+
+void PlatformImpl::errorBox(const QString& text)
+{
+    MessageBoxWindow box(display_.get(), QString::fromStdString(title), text, true);
+    box.runIn(*this, ModalKind::ErrorBox);
+}
+
+void PlatformImpl::quit()
+{
+    ending_ = true;
+    for (const ModalEntry& entry : modals_)
+        entry.loop->exit();
+    if (mainLoop_)
+        mainLoop_->exit();
+}
+
+int PlatformImpl::exec()
+{
+    if (ending_)
+        return 0;
+    QEventLoop loop;
+    mainLoop_ = &loop;
+    loop.exec();
+    mainLoop_ = nullptr;
+    return 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,108 @@
+#pragma once
+// Everything behind Platform: the application object, the clock, the virtual
+// display in its host window, the stack of modal windows and the input gate
+// that keeps every window but the active one from taking input.
+
+#include "platform/Platform.h"
+#include "platform/qt/ModalInfo.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <map>
+#include <QPointer>
+#include <deque>
+#include <memory>
+#include <vector>
+
+class QApplication;
+class QEventLoop;
+class QKeyEvent;
+class QSocketNotifier;
+
+namespace platform {
+
+class HostWindow;
+class VirtualClock;
+class WindowFrame;
+
+class PlatformImpl final : public QObject {
+public:
+    PlatformImpl(int& argc, char** argv, PlatformOptions options);
+    ~PlatformImpl() override;
+
+    Clock& clock() { return *clock_; }
+    VirtualClock* virtualClock() const { return virtualClock_; }
+    Random& random() { return random_; }
+    const PlatformOptions& options() const { return options_; }
+
+    std::string title;
+
+    // --- the virtual display ---
+    QWidget* display() const { return display_.get(); }
+    HostWindow& host() const { return *host_; }
+    int setDisplayMode(int width, int height, int frequency);
+    int displayFrequency() const;
+    QSize displaySize() const;
+    void ensureHostShown();
+
+    // --- modal windows ---
+    // Shows `window` modally and returns when endModal(window) or the end of
+    // the program has left its loop. Every other window takes no input meanwhile.
+    void runModal(WindowFrame& window, ModalInfo info, QWidget* focus);
+    void endModal(const WindowFrame& window);
+    WindowFrame* activeWindow() const;
+    void showScreenModal(Screen& screen);
+    void requestPendingClose(Screen& screen);
+
+    // --- the frame ---
+    void runGuarded(const std::function<void()>& step);
+    void errorBox(const QString& text);
+    Screen* mainWindow = nullptr;
+    bool ending() const { return ending_; }
+    void quit();
+    int exec();
+    void routeCloseRequest();
+    void beginTermination();
+
+    // Tests: answer the next modal windows, in order, from inside their loops.
+    std::deque<std::function<void(ModalInfo&)>> modalAnswers;
+    // Tests: modal windows that opened while no answer was waiting (closed at once).
+    std::vector<ModalInfo> unansweredModals;
+    // Tests: pictures given by name instead of the embedded ones.
+    std::map<QString, QByteArray> pictureOverrides;
+
+    void handleKeyPress(WindowFrame& window, QKeyEvent& event);
+
+
+private:
+    struct ModalEntry {
+        WindowFrame* window;
+        QEventLoop* loop;
+        ModalInfo info;
+        QPointer<QWidget> previousFocus;
+    };
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void answerModal(ModalInfo info);
+    void activate(WindowFrame& window, QWidget* focus);
+    void installTerminationHandlers();
+
+    PlatformOptions options_;
+    std::unique_ptr<Clock> clock_;
+    VirtualClock* virtualClock_ = nullptr;
+    Random random_;
+    std::unique_ptr<QWidget> display_;
+    std::unique_ptr<HostWindow> host_;
+    std::vector<ModalEntry> modals_;
+    QEventLoop* mainLoop_ = nullptr;
+    bool ending_ = false;
+    bool hostShown_ = false;
+    bool displayInMode_ = false;
+    bool terminating_ = false;
+    QSocketNotifier* signalNotifier_ = nullptr;
+};
+
+WindowFrame* windowOf(QObject* object);
+
+}  // namespace platform

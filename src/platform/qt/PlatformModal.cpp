@@ -1,0 +1,191 @@
+// The modal side of PlatformImpl: nested loops, the input gate, close requests.
+
+#include "platform/qt/PlatformImpl.h"
+
+#include "platform/Screen.h"
+#include "platform/qt/HostWindow.h"
+#include "platform/qt/ScreenWindow.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QGraphicsProxyWidget>
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace platform {
+namespace {
+
+int keyCode(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Escape:
+        return key::Escape;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return key::Enter;
+    default:
+        break;
+    }
+    const int k = event.key();
+    return k < 0x100 ? k : 0;
+}
+
+bool isHostKey(const QKeyEvent& event)
+{
+    const bool altEnter = (event.modifiers() & Qt::AltModifier)
+        && (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter);
+    return event.key() == Qt::Key_F11 || altEnter;
+}
+
+bool isInputEvent(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::ToolTip:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+WindowFrame* PlatformImpl::activeWindow() const
+{
+    if (!modals_.empty())
+        return modals_.back().window;
+    return mainWindow ? &mainWindow->window() : nullptr;
+}
+
+void PlatformImpl::activate(WindowFrame& window, QWidget* focus)
+{
+    host_->proxy()->setFocus();
+    QWidget* target = focus ? focus : window.client();
+    if (target)
+        target->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void PlatformImpl::runModal(WindowFrame& window, ModalInfo info, QWidget* focus)
+{
+    ensureHostShown();
+    if (ending_)
+        return;
+    QEventLoop loop;
+    modals_.push_back({&window, &loop, info, QApplication::focusWidget()});
+    window.show();
+    window.raise();
+    activate(window, focus);
+    info.window = &window;
+    QTimer::singleShot(0, this, [this, info] { answerModal(info); });
+    loop.exec();
+    window.hide();
+    const QPointer<QWidget> previousFocus = modals_.back().previousFocus;
+    modals_.pop_back();
+    if (WindowFrame* top = activeWindow())
+        activate(*top, previousFocus && windowOf(previousFocus) == top ? previousFocus.data() : nullptr);
+}
+
+void PlatformImpl::endModal(const WindowFrame& window)
+{
+    for (const ModalEntry& entry : modals_) {
+        if (entry.window == &window)
+            entry.loop->exit();
+    }
+}
+
+void PlatformImpl::answerModal(ModalInfo info)
+{
+    const bool stillOpen = !modals_.empty() && modals_.back().window == info.window;
+    if (!stillOpen || ending_)
+        return;
+    if (!modalAnswers.empty()) {
+        auto answer = std::move(modalAnswers.front());
+        modalAnswers.pop_front();
+        answer(info);
+    } else if (virtualClock_) {
+        // A test that did not expect this window: note it and close it, so
+        // the test goes on and can report it instead of hanging.
+        unansweredModals.push_back(info);
+        info.reject();
+    }
+}
+
+void PlatformImpl::showScreenModal(Screen& screen)
+{
+    ModalInfo info;
+    info.kind = ModalKind::Screen;
+    info.caption = QString::fromStdString(screen.caption());
+    info.screen = &screen;
+    info.reject = [&screen] { screen.close(); };
+    info.accept = info.reject;
+    screen.setModal(true);
+    screen.setClosePending(false);
+    screen.runShowStep();
+    screen.applyFirstShowPosition();
+    auto& window = static_cast<ScreenWindow&>(screen.window());
+    runModal(window, info, window.focusTarget());
+    screen.setModal(false);
+    screen.setClosePending(false);
+}
+
+void PlatformImpl::requestPendingClose(Screen& screen)
+{
+    screen.setClosePending(true);
+    QTimer::singleShot(0, this, [this, &screen] {
+        if (ending_ || !screen.isModal() || !screen.closePending())
+            return;
+        screen.setClosePending(false);
+        screen.runCloseStep();
+        endModal(screen.window());
+    });
+}
+
+void PlatformImpl::routeCloseRequest()
+{
+    if (ending_)
+        return;
+    if (!modals_.empty()) {
+        modals_.back().info.reject();
+        return;
+    }
+    if (mainWindow)
+        mainWindow->close();
+}
+
+bool PlatformImpl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!isInputEvent(event->type()) || !watched->isWidgetType())
+        return false;
+    if (event->type() == QEvent::KeyPress && isHostKey(static_cast<QKeyEvent&>(*event))) {
+        host_->toggleFullScreen();
+        return true;
+    }
+    WindowFrame* window = windowOf(watched);
+    if (!window)
+        return false;
+    if (window != activeWindow())
+        return true;  // another window is modal: this one takes no input
+    if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget())
+        handleKeyPress(*window, static_cast<QKeyEvent&>(*event));
+    return false;
+}
+
+void PlatformImpl::handleKeyPress(WindowFrame& window, QKeyEvent& event)
+{
+    auto* screenWindow = dynamic_cast<ScreenWindow*>(&window);
+    if (!screenWindow)
+        return;
+    const int code = keyCode(event);
+    screenWindow->screen().deliverKey(code);
+    if (code == key::Enter || code == key::Escape)
+        screenWindow->pressDefaultOrCancel(code == key::Enter);
+}
+
+}  // namespace platform

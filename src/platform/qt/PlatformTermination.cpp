@@ -1,0 +1,58 @@
+// Ending the program when the session tells it to (log-off, shutdown, Ctrl+C):
+// the open windows are closed from the top, each as by a close request, so
+// that no close step is skipped and no new best hunter is lost.
+
+#include "platform/qt/PlatformImpl.h"
+
+#include <QSocketNotifier>
+#include <QTimer>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char byte = 1;
+    // Only write() is safe here; the event loop does the rest.
+    [[maybe_unused]] const auto written = ::write(signalPipe[0], &byte, 1);
+}
+
+}  // namespace
+
+void PlatformImpl::installTerminationHandlers()
+{
+    if (signalPipe[0] < 0) {
+        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+            return;
+        struct sigaction action = {};
+        action.sa_handler = onSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (const int signal : {SIGTERM, SIGHUP, SIGINT})
+            sigaction(signal, &action, nullptr);
+    }
+    signalNotifier_ = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, this);
+    connect(signalNotifier_, &QSocketNotifier::activated, this, [this] {
+        char byte = 0;
+        [[maybe_unused]] const auto read = ::read(signalPipe[1], &byte, 1);
+        beginTermination();
+    });
+}
+
+void PlatformImpl::beginTermination()
+{
+    if (terminating_)
+        return;
+    terminating_ = true;
+    auto* closer = new QTimer(this);
+    connect(closer, &QTimer::timeout, this, [this] { routeCloseRequest(); });
+    closer->start(20);
+    routeCloseRequest();
+}
+
+}  // namespace platform

@@ -1,0 +1,105 @@
+#include "platform/qt/PromptWindow.h"
+
+#include "platform/qt/PlatformImpl.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QValidator>
+#include <QVBoxLayout>
+
+namespace platform {
+namespace {
+
+// Refuses an edit that would make the text one the rule does not accept, so
+// the field never holds a name that could not be stored.
+class RuleValidator final : public QValidator {
+public:
+    RuleValidator(std::function<bool(const std::string&)> accepts, QObject* parent)
+        : QValidator(parent), accepts_(std::move(accepts))
+    {
+    }
+    State validate(QString& input, int&) const override
+    {
+        return accepts_(input.toStdString()) ? Acceptable : Invalid;
+    }
+
+private:
+    std::function<bool(const std::string&)> accepts_;
+};
+
+QPushButton* makeButton(const QString& text)
+{
+    auto* button = new QPushButton(text);
+    button->setFixedSize(75, 23);
+    return button;
+}
+
+}  // namespace
+
+PromptWindow::PromptWindow(QWidget* display, const QString& caption, const QString& prompt,
+                           const QString& initialText, std::function<bool(const std::string&)> accepts)
+    : WindowFrame(display, true, caption), prompt_(prompt), initialText_(initialText)
+{
+    auto* client = new QWidget;
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins(10, 10, 10, 10);
+    column->addWidget(new QLabel(prompt));
+    edit_ = new QLineEdit(initialText);
+    edit_->setMaxLength(255);
+    if (accepts)
+        edit_->setValidator(new RuleValidator(std::move(accepts), edit_));
+    edit_->selectAll();
+    column->addWidget(edit_);
+    auto* ok = makeButton(QStringLiteral("OK"));
+    auto* cancel = makeButton(QStringLiteral("Cancel"));
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    column->addSpacing(6);
+    column->addLayout(row);
+    setClient(client);
+    setClientSize(QSize(300, client->sizeHint().height()));
+    centreOnDisplay();
+    connect(ok, &QPushButton::clicked, this, [this] { finish(true); });
+    connect(cancel, &QPushButton::clicked, this, [this] { finish(false); });
+    onCloseBox = [this] { finish(false); };
+}
+
+NamePromptResult PromptWindow::runIn(PlatformImpl& platform)
+{
+    platform_ = &platform;
+    ModalInfo info;
+    info.kind = ModalKind::NamePrompt;
+    info.caption = caption();
+    info.text = prompt_;
+    info.edit = edit_;
+    info.accept = [this] { finish(true); };
+    info.reject = [this] { finish(false); };
+    platform.runModal(*this, info, edit_);
+    if (!confirmed_)
+        return {false, initialText_.toStdString()};
+    return {true, edit_->text().toStdString()};
+}
+
+void PromptWindow::finish(bool confirmed)
+{
+    confirmed_ = confirmed;
+    platform_->endModal(*this);
+}
+
+void PromptWindow::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        finish(true);
+    else if (key == Qt::Key_Escape)
+        finish(false);
+    else
+        WindowFrame::keyPressEvent(event);
+}
+
+}  // namespace platform

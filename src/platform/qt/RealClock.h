@@ -1,0 +1,28 @@
+#pragma once
+// The clock of the running program: a monotonic time line, the local date and
+// time, and one precise Qt timer armed for the earliest deadline. Due callbacks
+// run one per timer event, so other events come in between.
+
+#include "platform/qt/ClockBase.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+namespace platform {
+
+class RealClock final : public ClockBase {
+public:
+    RealClock();
+
+    Millis now() const override;
+    LocalDateTime localNow() const override;
+
+private:
+    void queueChanged() override;
+    void runOneDue();
+
+    QElapsedTimer elapsed_;
+    QTimer timer_;
+};
+
+}  // namespace platform

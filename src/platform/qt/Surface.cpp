@@ -1,0 +1,124 @@
+#include "platform/qt/Surface.h"
+
+#include "platform/Element.h"
+#include "platform/Platform.h"
+#include "platform/qt/Convert.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+MouseButton toMouseButton(Qt::MouseButton button)
+{
+    if (button == Qt::RightButton)
+        return MouseButton::Right;
+    if (button == Qt::MiddleButton)
+        return MouseButton::Middle;
+    return MouseButton::Left;
+}
+
+}  // namespace
+
+Surface::Surface(Platform& platform, QWidget* parent, QColor background)
+    : QWidget(parent), platform_(platform), background_(background)
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Surface::addElement(Element* element)
+{
+    elements_.push_back(element);
+}
+
+void Surface::removeElement(const Element* element)
+{
+    std::erase(elements_, element);
+    if (pressed_ == element)
+        pressed_ = nullptr;
+}
+
+void Surface::updateArea(const QRect& area)
+{
+    update(area.intersected(rect()));
+}
+
+void Surface::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), background_);
+    const QRect inView = event->rect().intersected(rect());
+    for (Element* element : elements_) {
+        const QRect area = toQRect(element->rect());
+        if (!area.intersects(inView))
+            continue;
+        element->noteAreaDrawn();
+        if (element->visible())
+            element->paint(painter);
+    }
+}
+
+Element* Surface::elementAt(QPoint point) const
+{
+    const auto found = std::find_if(elements_.rbegin(), elements_.rend(), [&](Element* e) {
+        return e->visible() && e->enabled() && e->hitTest(point.x(), point.y());
+    });
+    return found == elements_.rend() ? nullptr : *found;
+}
+
+void Surface::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    Element* element = elementAt(point);
+    pressed_ = event->button() == Qt::LeftButton ? element : nullptr;
+    if (!element || !element->onMouseDown)
+        return;
+    const MouseEvent press{toMouseButton(event->button()), point.x() - element->left(),
+                           point.y() - element->top(), point.x(), point.y()};
+    auto handler = element->onMouseDown;
+    platform_.runGuarded([&] { handler(press); });
+}
+
+void Surface::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    Element* pressed = std::exchange(pressed_, nullptr);
+    if (!pressed || elementAt(event->position().toPoint()) != pressed || !pressed->onClick)
+        return;
+    auto handler = pressed->onClick;
+    platform_.runGuarded([&] { handler(); });
+}
+
+void Surface::mouseMoveEvent(QMouseEvent* event)
+{
+    updateCursor(event->position().toPoint());
+}
+
+void Surface::updateCursor(QPoint point)
+{
+    const Element* element = elementAt(point);
+    setCursor(element ? toQtCursor(element->cursor()) : Qt::ArrowCursor);
+}
+
+bool Surface::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const Element* element = elementAt(help->pos());
+        if (element && !element->hint().empty())
+            QToolTip::showText(help->globalPos(), toQString(element->hint()), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+// The widget on which a screen (or a panel) draws its custom-drawn elements,
+// in their order, and which routes presses to the topmost shown and enabled
+// element under the pointer. Widget elements (lists, buttons, panels) are its
+// child widgets and so lie above everything it draws.
+
+#include <QColor>
+#include <QWidget>
+#include <vector>
+
+namespace platform {
+
+class Element;
+class Platform;
+
+class Surface final : public QWidget {
+public:
+    Surface(Platform& platform, QWidget* parent, QColor background);
+
+    void addElement(Element* element);
+    void removeElement(const Element* element);
+    void updateArea(const QRect& area);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    Element* elementAt(QPoint point) const;
+    void updateCursor(QPoint point);
+
+    Platform& platform_;
+    QColor background_;
+    std::vector<Element*> elements_;
+    Element* pressed_ = nullptr;
+};
+
+}  // namespace platform
