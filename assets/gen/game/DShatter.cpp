@@ -89,24 +89,32 @@ void DShatter::cutPieces(const std::vector<int>& owner, int seedCount, std::uint
         const QRect box = boxes[static_cast<size_t>(s)];
         if (box.isEmpty())
             continue;
-        Piece piece;
-        piece.image = QImage(box.size(), QImage::Format_ARGB32);
-        piece.image.fill(Qt::transparent);
-        for (int y = box.top(); y <= box.bottom(); ++y) {
-            for (int x = box.left(); x <= box.right(); ++x) {
-                if (owner[static_cast<size_t>(y) * whole_.width() + x] == s)
-                    piece.image.setPixel(x - box.left(), y - box.top(), whole_.pixel(x, y));
-            }
-        }
-        piece.topLeft = box.topLeft();
-        piece.centre = QRectF(box).center();
+        Piece piece = cutPiece(owner, s, box);
         QPointF away = piece.centre - impact_;
         const qreal length = std::hypot(away.x(), away.y());
         away = length > 0.5 ? away / length : QPointF(0, -1);
+        // Outwards from the blow, a little downwards as they fall, each at its own pace.
         piece.drift = away * (50 + 60 * unit(engine)) + QPointF(0, 18);
         piece.spin = (unit(engine) - 0.5) * 300;
         pieces_.push_back(piece);
     }
+}
+
+DShatter::Piece DShatter::cutPiece(const std::vector<int>& owner, int seedIndex,
+                                   const QRect& box) const
+{
+    Piece piece;
+    piece.image = QImage(box.size(), QImage::Format_ARGB32);
+    piece.image.fill(Qt::transparent);
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (owner[static_cast<size_t>(y) * whole_.width() + x] == seedIndex)
+                piece.image.setPixel(x - box.left(), y - box.top(), whole_.pixel(x, y));
+        }
+    }
+    piece.topLeft = box.topLeft();
+    piece.centre = QRectF(box).center();
+    return piece;
 }
 
 QImage DShatter::cracked() const

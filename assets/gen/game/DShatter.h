@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPoint>
 #include <QPointF>
+#include <QRect>
 #include <cstdint>
 #include <vector>
 
@@ -38,6 +39,7 @@ private:
     std::vector<QPointF> scatterSeeds(std::uint32_t seed) const;
     std::vector<int> assignPoints(const std::vector<QPointF>& seeds) const;
     void cutPieces(const std::vector<int>& owner, int seedCount, std::uint32_t seed);
+    Piece cutPiece(const std::vector<int>& owner, int seedIndex, const QRect& box) const;
 
     QImage whole_;
     QPointF impact_;

@@ -11,15 +11,15 @@ namespace artgen {
 namespace {
 
 constexpr int frameCount = 6;
-const QColor ink(38, 44, 78);
-const QColor sheetLight(255, 255, 255);
-const QColor sheetShade(158, 170, 204);
-const QColor brass(255, 226, 110);
-const QColor brassShade(168, 104, 18);
-const QColor brassInk(84, 48, 8);
+constexpr QColor ink(38, 44, 78);
+constexpr QColor sheetLight(255, 255, 255);
+constexpr QColor sheetShade(158, 170, 204);
+constexpr QColor brass(255, 226, 110);
+constexpr QColor brassShade(168, 104, 18);
+constexpr QColor brassInk(84, 48, 8);
 
 struct Pose {
-    qreal bell;   // degrees the bell leans from upright, + to the right
+    qreal bell;   // degrees the bell is turned clockwise about the grip
     qreal lift;   // the holding hand rises as it throws the bell
     qreal hem;    // phase of the ripple running along the sheet's hem
     bool rings;   // the clapper has just struck
@@ -66,15 +66,20 @@ void face(QPainter& p)
     p.fillPath(DInk::ellipse(QPointF(61, 39), 3, 2.2), QColor(255, 196, 206));
 }
 
+void handle(QPainter& p)
+{
+    DInk::outlined(p, DInk::ellipse(QPointF(0, -10), 3.5, 3.5), QColor(120, 66, 30), brassInk,
+                   1.2);
+    QPainterPath grip;
+    grip.addRoundedRect(QRectF(-3, -9, 6, 17), 2, 2);
+    DInk::outlined(p, grip, DInk::linear({-3, 0}, {3, 0}, QColor(190, 120, 60),
+                                         QColor(110, 58, 24)), brassInk, 1.2);
+}
+
 // The bell in its own frame: the grip at the origin, the mouth hanging below.
 void bell(QPainter& p, const Pose& pose)
 {
-    QPainterPath knob = DInk::ellipse(QPointF(0, -10), 3.5, 3.5);
-    DInk::outlined(p, knob, QColor(120, 66, 30), brassInk, 1.2);
-    QPainterPath handle;
-    handle.addRoundedRect(QRectF(-3, -9, 6, 17), 2, 2);
-    DInk::outlined(p, handle, DInk::linear({-3, 0}, {3, 0}, QColor(190, 120, 60),
-                                           QColor(110, 58, 24)), brassInk, 1.2);
+    handle(p);
     const qreal clapper = pose.rings ? (pose.bell > 0 ? 9 : -9) : -pose.bell / 5;
     QPainterPath ball = DInk::ellipse(QPointF(clapper, 34), 3.5, 3.5);
     DInk::outlined(p, ball, QColor(120, 90, 50), brassInk, 1.2);

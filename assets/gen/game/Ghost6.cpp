@@ -12,14 +12,14 @@ namespace artgen {
 namespace {
 
 constexpr int frameCount = 6;
-const QColor ink(14, 10, 22);
-const QColor skinLight(176, 230, 120);
-const QColor skinDark(60, 130, 56);
-const QColor cloakLight(128, 70, 160);
-const QColor cloakDark(46, 20, 66);
-const QColor lining(196, 36, 48);
-const QColor hatLight(126, 126, 156);
-const QColor hatDark(46, 46, 64);
+constexpr QColor ink(14, 10, 22);
+constexpr QColor skinLight(176, 230, 120);
+constexpr QColor skinDark(60, 130, 56);
+constexpr QColor cloakLight(128, 70, 160);
+constexpr QColor cloakDark(46, 20, 66);
+constexpr QColor lining(196, 36, 48);
+constexpr QColor hatLight(126, 126, 156);
+constexpr QColor hatDark(46, 46, 64);
 
 struct Pose {
     qreal turn;   // 0..2 pi over the cycle

@@ -13,9 +13,9 @@
 namespace artgen {
 namespace {
 
-const QSize screen(256, 107);
-const QPointF centre(128, 0);
-const QColor ink(30, 34, 54);
+constexpr QSize screen(256, 107);
+constexpr qreal middle = 128;  // the body's axis; the wings spread from either side
+constexpr QColor ink(30, 34, 54);
 
 // Chrome: bright and dark bands across the surface, as on polished metal.
 QLinearGradient silver(QPointF from, QPointF to)
@@ -67,7 +67,7 @@ void wings(QPainter& p, qreal lift)
 {
     for (const qreal side : {-1.0, 1.0}) {
         p.save();
-        p.translate(centre.x() + side * 16, 52);
+        p.translate(middle + side * 16, 52);
         p.scale(side, 1);
         p.rotate(lift);
         DInk::outlined(p, wingShape(), silver({10, -30}, {90, 30}), ink, 1.8);

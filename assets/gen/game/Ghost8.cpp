@@ -13,14 +13,14 @@
 namespace artgen {
 namespace {
 
-const QColor ink(26, 26, 34);
-const QColor clothLight(176, 178, 190);
-const QColor clothDark(74, 74, 88);
-const QColor sleeveLight(140, 142, 156);
-const QColor sleeveDark(62, 62, 76);
-const QColor bone(236, 230, 208);
-const QColor boneShade(150, 140, 118);
-const QPointF grip(92, 94);  // between the hands; the scythe turns about it
+constexpr QColor ink(26, 26, 34);
+constexpr QColor clothLight(176, 178, 190);
+constexpr QColor clothDark(74, 74, 88);
+constexpr QColor sleeveLight(140, 142, 156);
+constexpr QColor sleeveDark(62, 62, 76);
+constexpr QColor bone(236, 230, 208);
+constexpr QColor boneShade(150, 140, 118);
+constexpr QPointF grip(92, 94);  // between the hands; the scythe turns about it
 
 struct Pose {
     qreal scythe;  // degrees clockwise from upright

@@ -11,9 +11,9 @@ namespace artgen {
 namespace {
 
 constexpr int frameCount = 8;
-const QColor ink(28, 44, 104);
-const QColor skinLight(236, 246, 255);
-const QColor skinDark(118, 164, 226);
+constexpr QColor ink(28, 44, 104);
+constexpr QColor skinLight(236, 246, 255);
+constexpr QColor skinDark(118, 164, 226);
 
 struct Pose {
     qreal tail;  // -1..1, where the tail tip swings to
