@@ -54,8 +54,8 @@ using GifHandle = std::unique_ptr<GifFileType, GifCloser>;
 std::string giflibFault(int code)
 {
     switch (code) {
-    case D_GIF_ERR_READ_FAILED:
-    case D_GIF_ERR_EOF_TOO_SOON: return "the data ends too early (truncated)";
+    case D_GIF_ERR_READ_FAILED: return "the data ends too early (truncated)";
+    case D_GIF_ERR_EOF_TOO_SOON: return "the compressed pixel data of a frame ends before its last pixel";
     case D_GIF_ERR_NOT_GIF_FILE: return "not a GIF file (no GIF87a/GIF89a signature)";
     case D_GIF_ERR_NO_SCRN_DSCR: return "the logical screen descriptor is missing";
     case D_GIF_ERR_NO_IMAG_DSCR: return "an image descriptor is missing";
