@@ -178,6 +178,32 @@ QPainterPath polygon(std::initializer_list<QPointF> points)
     return path;
 }
 
+QImage rimLightLayer(const std::vector<QPainterPath>& parts, QSize size, QPoint towardLight, const QColor& colour)
+{
+    QImage mask(size, QImage::Format_Alpha8);
+    mask.fill(0);
+    QPainter painter(&mask);
+    prepare(painter);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    for (const QPainterPath& part : parts)
+        painter.drawPath(part);
+    painter.end();
+    QImage rim = blankLayer(size);
+    const QRect inside(QPoint(0, 0), size);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const QPoint lit = QPoint(x, y) + towardLight;
+            const int here = mask.constScanLine(y)[x];
+            const int there = inside.contains(lit) ? mask.constScanLine(lit.y())[lit.x()] : 0;
+            const int light = here * (255 - there) / 255 * colour.alpha() / 255;
+            if (light > 0)
+                rim.setPixel(x, y, qPremultiply(qRgba(colour.red(), colour.green(), colour.blue(), light)));
+        }
+    }
+    return rim;
+}
+
 qreal uniform(std::mt19937& random, qreal low, qreal high)
 {
     return low + (high - low) * qreal(random() & 0xffffffu) / qreal(0x1000000);

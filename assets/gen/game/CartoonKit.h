@@ -58,6 +58,11 @@ QPainterPath rimSliver(const QPainterPath& shape, qreal dx, qreal dy);
 // the standard distributions.
 qreal uniform(std::mt19937& random, qreal low, qreal high);
 
+// A layer of the given size holding light only along the lit edges of the union of
+// `parts`: the points of the union whose neighbour `towardLight` away lies outside it.
+// Unlike rimSliver it leaves no light where parts overlap.
+QImage rimLightLayer(const std::vector<QPainterPath>& parts, QSize size, QPoint towardLight, const QColor& colour);
+
 // Blend of two colours, t = 0 gives a, t = 1 gives b.
 QColor mix(const QColor& a, const QColor& b, qreal t);
 
