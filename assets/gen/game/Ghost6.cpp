@@ -5,6 +5,7 @@
 #include "DSpriteFrame.h"
 
 #include <QPainterPathStroker>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
