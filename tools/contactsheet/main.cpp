@@ -1,0 +1,78 @@
+// contactsheet ARTDIR OUTDIR
+// Writes one PNG sheet per picture found under ARTDIR (GIF, BMP, PNG) into OUTDIR, named
+// after its folder and file (start_GIFImage1.png, ...). Pictures are read with the program's
+// own decoders, so the sheet shows the frames as the program builds them up.
+
+#include "ContactSheet.h"
+#include "platform/Error.h"
+#include "platform/picture/BmpDecoder.h"
+#include "platform/picture/GifDecoder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <iostream>
+
+namespace {
+
+QByteArray readWhole(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw platform::Error("cannot open " + path.toStdString());
+    return file.readAll();
+}
+
+QImage sheetFor(const QString& path, const QString& title)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == "gif")
+        return ContactSheet::ofAnimation(
+            title, std::make_shared<const platform::DecodedGif>(platform::GifDecoder::decode(readWhole(path))));
+    if (suffix == "bmp")
+        return ContactSheet::ofStill(title, platform::BmpDecoder::decode(readWhole(path)));
+    return ContactSheet::ofStill(title, QImage(path));
+}
+
+int writeSheets(const QString& artFolder, const QString& outDir)
+{
+    QDir().mkpath(outDir);
+    const QString artDir = QDir(artFolder).absolutePath();
+    QStringList pictures;
+    QDirIterator it(artDir, {"*.gif", "*.bmp", "*.png"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        pictures << it.next();
+    pictures.sort();
+    for (const QString& path : pictures) {
+        const QString relative = QDir(artDir).relativeFilePath(path);
+        const QString name = QFileInfo(relative).completeBaseName();
+        const QString folder = QFileInfo(relative).path();
+        const QString target = outDir + '/' + (folder == "." ? name : folder + '_' + name) + ".png";
+        if (!sheetFor(path, relative).save(target))
+            throw platform::Error("cannot write " + target.toStdString());
+        std::cout << target.toStdString() << '\n';
+    }
+    return pictures.isEmpty() ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");  // a tool for the command line: no window needed
+    QGuiApplication app(argc, argv);
+    const QStringList args = QGuiApplication::arguments();
+    if (args.size() != 3) {
+        std::cerr << "usage: contactsheet ARTDIR OUTDIR\n";
+        return 2;
+    }
+    try {
+        return writeSheets(args[1], args[2]);
+    } catch (const std::exception& error) {
+        std::cerr << "contactsheet: " << error.what() << '\n';
+        return 1;
+    }
+}
