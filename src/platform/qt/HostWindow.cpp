@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <algorithm>
 
 namespace platform {
 
@@ -25,7 +26,18 @@ HostWindow::HostWindow(QWidget* display)
 void HostWindow::displayResized()
 {
     scene()->setSceneRect(proxy_->geometry());
-    fitInView(proxy_, Qt::KeepAspectRatio);
+    fitDisplay();
+}
+
+void HostWindow::fitDisplay()
+{
+    // Scale to fit with the aspect kept and no margin, so that a window of
+    // exactly the display's size shows it pixel for pixel.
+    const QSizeF display = proxy_->size();
+    const QSize view = viewport()->size();
+    const double scale = std::min(view.width() / display.width(), view.height() / display.height());
+    setTransform(QTransform::fromScale(scale, scale));
+    centerOn(proxy_->geometry().center());
 }
 
 void HostWindow::toggleFullScreen()
@@ -39,7 +51,7 @@ void HostWindow::toggleFullScreen()
 void HostWindow::resizeEvent(QResizeEvent* event)
 {
     QGraphicsView::resizeEvent(event);
-    fitInView(proxy_, Qt::KeepAspectRatio);
+    fitDisplay();
 }
 
 void HostWindow::closeEvent(QCloseEvent* event)

@@ -26,6 +26,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void fitDisplay();
+
     QGraphicsProxyWidget* proxy_;
 };
 

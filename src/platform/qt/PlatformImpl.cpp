@@ -89,6 +89,7 @@ PlatformImpl::~PlatformImpl()
 
 int PlatformImpl::setDisplayMode(int width, int height, int frequency)
 {
+    displayModeRequests.push_back({width, height, frequency});
     if (options_.refuseDisplayModes)
         return kBadMode;
     const bool program = width == 800 && height == 600 && frequency == 60;

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <array>
 #include <map>
 #include <QPointer>
 #include <deque>
@@ -69,6 +70,8 @@ public:
     std::deque<std::function<void(ModalInfo&)>> modalAnswers;
     // Tests: modal windows that opened while no answer was waiting (closed at once).
     std::vector<ModalInfo> unansweredModals;
+    // Tests: every display mode asked for, in order (width, height, frequency).
+    std::vector<std::array<int, 3>> displayModeRequests;
     // Tests: pictures given by name instead of the embedded ones.
     std::map<QString, QByteArray> pictureOverrides;
 

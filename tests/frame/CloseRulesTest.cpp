@@ -1,0 +1,101 @@
+// Closing screens: the main window ends the program, a refused display switch
+// closes the start screen during its own create step without ending anything,
+// and a close request of the window system reaches the topmost window.
+
+#include "FrameFixture.h"
+
+#include "start/TStartForm.h"
+
+#include <array>
+
+using platform::ModalInfo;
+using Mode = std::array<int, 3>;
+
+TEST(StartUp, SwitchesTheDisplayAndRestoresItWhenTheStartScreenCloses)
+{
+    ProgramHarness h;
+    h.start();
+    EXPECT_EQ(h.impl().displayModeRequests, (std::vector<Mode>{{800, 600, 60}}));
+    EXPECT_EQ(h.platform().primaryDisplayWidth(), 800);
+    EXPECT_FALSE(h.platform().isEnding());
+
+    h.program().StartForm->close();
+
+    EXPECT_TRUE(h.platform().isEnding());
+    EXPECT_EQ(h.impl().displayModeRequests, (std::vector<Mode>{{800, 600, 60}, {1024, 768, 75}}));
+}
+
+TEST(StartUp, RefusedSwitchRunsTheCloseStepDuringCreationAndStartUpGoesOn)
+{
+    HarnessOptions options;
+    options.platform.refuseDisplayModes = true;
+    ProgramHarness h(options);
+    h.start();
+
+    EXPECT_FALSE(h.platform().isEnding());
+    EXPECT_TRUE(h.program().StartForm->isShowing());
+    EXPECT_EQ(h.program().StartForm->left(), 0);
+    EXPECT_EQ(h.impl().displayModeRequests, (std::vector<Mode>{{800, 600, 60}, {1024, 768, 75}}));
+
+    h.program().StartForm->close();
+    EXPECT_EQ(h.impl().displayModeRequests.size(), 3u);
+    EXPECT_EQ(h.impl().displayModeRequests.back(), (Mode{1024, 768, 75}));
+}
+
+TEST_F(FrameTest, HostCloseRequestWithoutModalWindowClosesTheMainWindow)
+{
+    auto& main = makeScreen("Main", true);
+    int closeSteps = 0;
+    main.setSteps({.create = {}, .show = {}, .close = [&] { ++closeSteps; }, .keyDown = {}});
+
+    h.requestHostClose();
+
+    EXPECT_EQ(closeSteps, 1);
+    EXPECT_TRUE(h.platform().isEnding());
+}
+
+TEST_F(FrameTest, HostCloseRequestGoesToTheOpenModalScreenAndThenToItsBox)
+{
+    auto& main = makeScreen("Main", true);
+    auto& modal = makeScreen("Modal");
+    int mainCloses = 0;
+    int modalCloses = 0;
+    main.setSteps({.create = {}, .show = {}, .close = [&] { ++mainCloses; }, .keyDown = {}});
+    modal.setSteps({.create = {}, .show = {}, .close = [&] { ++modalCloses; }, .keyDown = {}});
+    bool boxReturned = false;
+    h.answerNext([&](ModalInfo&) {
+        h.answerNext([&](ModalInfo&) { h.requestHostClose(); });  // closes the box only
+        h.platform().messageBox("Hallo");
+        boxReturned = true;
+        h.requestHostClose();  // now the modal screen
+    });
+    modal.showModal();
+
+    EXPECT_TRUE(boxReturned);
+    EXPECT_EQ(modalCloses, 1);
+    EXPECT_EQ(mainCloses, 0);
+    EXPECT_FALSE(h.platform().isEnding());
+}
+
+TEST_F(FrameTest, ErrorEscapingAHandlerIsShownInTheErrorBoxAndTheProgramGoesOn)
+{
+    auto& main = makeScreen("Main", true);
+    int presses = 0;
+    addPicture(main, "Image1", 10, 10).onMouseDown = [&](const auto&) {
+        ++presses;
+        throw platform::Error("'B=30' is not a valid integer value");
+    };
+    platform::ModalInfo shown;
+    h.answerNext([&](ModalInfo& box) {
+        shown = box;
+        box.accept();
+    });
+    h.press(15, 15);
+
+    EXPECT_EQ(shown.kind, platform::ModalKind::ErrorBox);
+    EXPECT_EQ(shown.caption, "Wiebold's Halloween");
+    EXPECT_EQ(shown.text, "'B=30' is not a valid integer value.");
+    h.answerNext([](ModalInfo& box) { box.accept(); });
+    h.press(15, 15);
+    EXPECT_EQ(presses, 2);
+}

@@ -1,0 +1,130 @@
+#include "support/ProgramHarness.h"
+
+#include "platform/qt/HostWindow.h"
+#include "platform/qt/PlatformImpl.h"
+#include "platform/qt/VirtualClock.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+int fakeArgc = 1;
+char fakeName[] = "wiebolds-halloween-tests";
+char* fakeArgv[] = {fakeName, nullptr};
+
+}  // namespace
+
+ProgramHarness::ProgramHarness(HarnessOptions options)
+{
+    options.platform.virtualClock = true;
+    options.platform.fullScreen = false;
+    options.platform.settingsFolder = folder_.path().toStdString();
+    if (options.platform.monitorWidth < 0) {
+        options.platform.monitorWidth = 1024;
+        options.platform.monitorHeight = 768;
+        options.platform.monitorFrequency = 75;
+    }
+    if (options.writeInfoFlag) {
+        QFile file(dataPac());
+        file.open(QIODevice::WriteOnly);
+        file.write("[settings]\r\ninfo=1\r\n");
+    }
+    platform_ = std::make_unique<platform::Platform>(fakeArgc, fakeArgv, options.platform);
+    program_ = std::make_unique<Program>(*platform_);
+}
+
+ProgramHarness::~ProgramHarness()
+{
+    program_.reset();
+    platform_.reset();
+}
+
+void ProgramHarness::start()
+{
+    program_->start();
+    QCoreApplication::processEvents();
+}
+
+platform::PlatformImpl& ProgramHarness::impl()
+{
+    return platform_->impl();
+}
+
+void ProgramHarness::advance(platform::Millis milliseconds)
+{
+    impl().virtualClock()->advance(milliseconds);
+}
+
+platform::Millis ProgramHarness::now()
+{
+    return impl().clock().now();
+}
+
+QPoint ProgramHarness::viewPoint(int x, int y)
+{
+    auto& host = impl().host();
+    return host.mapFromScene(QPointF(x, y));
+}
+
+void ProgramHarness::press(int x, int y, Qt::MouseButton button)
+{
+    QTest::mousePress(impl().host().viewport(), button, {}, viewPoint(x, y));
+    QCoreApplication::processEvents();
+}
+
+void ProgramHarness::release(int x, int y, Qt::MouseButton button)
+{
+    QTest::mouseRelease(impl().host().viewport(), button, {}, viewPoint(x, y));
+    QCoreApplication::processEvents();
+}
+
+void ProgramHarness::click(int x, int y, Qt::MouseButton button)
+{
+    press(x, y, button);
+    release(x, y, button);
+}
+
+void ProgramHarness::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(impl().host().viewport(), key, modifiers);
+    QCoreApplication::processEvents();
+}
+
+void ProgramHarness::type(const QString& text)
+{
+    QTest::keyClicks(impl().host().viewport(), text);
+    QCoreApplication::processEvents();
+}
+
+QImage ProgramHarness::grab()
+{
+    QCoreApplication::processEvents();
+    return impl().display()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void ProgramHarness::answerNext(std::function<void(platform::ModalInfo&)> answer)
+{
+    impl().modalAnswers.push_back(std::move(answer));
+}
+
+const std::vector<platform::ModalInfo>& ProgramHarness::unanswered()
+{
+    return impl().unansweredModals;
+}
+
+int ProgramHarness::pendingAnswers()
+{
+    return static_cast<int>(impl().modalAnswers.size());
+}
+
+QString ProgramHarness::dataPac() const
+{
+    return folder_.filePath(QStringLiteral("data.pac"));
+}
+
+void ProgramHarness::requestHostClose()
+{
+    impl().host().close();
+    QCoreApplication::processEvents();
+}

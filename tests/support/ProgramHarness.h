@@ -1,0 +1,74 @@
+#pragma once
+// Drives the real program on the real platform: offscreen, on the virtual
+// clock, with input given at display coordinates through the real view and
+// modal windows answered from inside their nested loops.
+//
+//   ProgramHarness h;                       // data.pac in a fresh folder
+//   h.answerNext([](ModalInfo& box) { ...; box.accept(); });
+//   h.start();                              // creates the screens, shows the main window
+//   h.press(330, 450); h.advance(1000);
+//   QImage display = h.grab();
+
+#include "main/Program.h"
+#include "platform/Platform.h"
+#include "platform/qt/ModalInfo.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+namespace platform {
+class PlatformImpl;
+class VirtualClock;
+}
+
+struct HarnessOptions {
+    platform::PlatformOptions platform;
+    bool writeInfoFlag = true;  // a data.pac that says the info dialog was shown
+};
+
+class ProgramHarness {
+public:
+    explicit ProgramHarness(HarnessOptions options = {});
+    ~ProgramHarness();
+
+    void start();  // the program's start-up: title, screens, main window
+    platform::Platform& platform() { return *platform_; }
+    platform::PlatformImpl& impl();
+    Program& program() { return *program_; }
+
+    void advance(platform::Millis milliseconds);
+    platform::Millis now();
+
+    // Mouse and keys at display coordinates, through the host window's view.
+    void press(int x, int y, Qt::MouseButton button = Qt::LeftButton);
+    void release(int x, int y, Qt::MouseButton button = Qt::LeftButton);
+    void click(int x, int y, Qt::MouseButton button = Qt::LeftButton);
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void type(const QString& text);
+
+    QImage grab();  // the whole display as an image, one pixel per display pixel
+    QRgb pixel(int x, int y) { return grab().pixel(x, y); }
+
+    // The next modal window to open (box, prompt or screen) is handed to
+    // `answer` from inside its loop; answers are used in order.
+    void answerNext(std::function<void(platform::ModalInfo&)> answer);
+    // Modal windows that opened with no answer waiting (closed at once).
+    const std::vector<platform::ModalInfo>& unanswered();
+    int pendingAnswers();
+
+    // The folder that holds data.pac for this run.
+    QString settingsFolder() const { return folder_.path(); }
+    QString dataPac() const;
+
+    // Sends the close request of the window system to the host window.
+    void requestHostClose();
+
+private:
+    QPoint viewPoint(int x, int y);
+
+    QTemporaryDir folder_;
+    std::unique_ptr<platform::Platform> platform_;
+    std::unique_ptr<Program> program_;
+};
