@@ -7,19 +7,15 @@
 #include "platform/qt/PlatformImpl.h"
 #include "support/ProgramHarness.h"
 
-#include <QBuffer>
+#include "BmpWriter.h"
+
 #include <QImage>
 #include <gtest/gtest.h>
 
 inline QByteArray bmpOfColour(QSize size, QColor colour)
 {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
+    const std::vector<QRgb> pixels(static_cast<size_t>(size.width() * size.height()), colour.rgb());
+    return testing_support::BmpWriter::write32(size.width(), size.height(), pixels);
 }
 
 class FrameTest : public testing::Test {

@@ -1,9 +1,6 @@
 #include "platform/qt/StillSource.h"
 
-#include "platform/Error.h"
 #include "platform/qt/Convert.h"
-
-#include <QFontMetrics>
 
 namespace platform {
 
@@ -16,23 +13,27 @@ void PictureSource::drawText(const std::string&, const Font&, int, Colour, int, 
 {
 }
 
-StillSource::StillSource(QImage image) : image_(image.convertToFormat(QImage::Format_RGB32)) {}
+StillSource::StillSource(const QByteArray& bmp) : picture_(bmp)
+{
+    picture_.setChangedHandler([this] {
+        if (onChanged)
+            onChanged();
+    });
+}
 
 void StillSource::paint(QPainter& painter, QPoint topLeft) const
 {
-    painter.drawImage(topLeft, image_);
+    picture_.paint(painter, topLeft);
 }
 
 bool StillSource::isDrawnPoint(int x, int y) const
 {
-    return image_.rect().contains(x, y);
+    return x >= 0 && y >= 0 && x < size().width() && y < size().height();
 }
 
 Colour StillSource::pixel(int x, int y) const
 {
-    if (!image_.rect().contains(x, y))
-        return kBlack;
-    const QRgb rgb = image_.pixel(x, y);
+    const QRgb rgb = picture_.pixel(x, y);
     return {static_cast<std::uint8_t>(qRed(rgb)), static_cast<std::uint8_t>(qGreen(rgb)),
             static_cast<std::uint8_t>(qBlue(rgb))};
 }
@@ -40,18 +41,8 @@ Colour StillSource::pixel(int x, int y) const
 void StillSource::drawText(const std::string& text, const Font& font, int pointSize,
                            Colour background, int x, int y)
 {
-    const QFont qfont = toQFontPoints(font, pointSize);
-    const QFontMetrics metrics(qfont);
-    const QString qtext = toQString(text);
-    const QRect cell(x, y, metrics.horizontalAdvance(qtext), metrics.height());
-    QPainter painter(&image_);
-    painter.fillRect(cell, toQColor(background));
-    painter.setFont(qfont);
-    painter.setPen(toQColor(font.colour));
-    painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop, qtext);
-    painter.end();
-    if (onChanged)
-        onChanged();
+    picture_.drawText(text, toQFont(font).family().toStdString(), pointSize, toQColor(font.colour),
+                      toQColor(background), QPoint(x, y));
 }
 
 }  // namespace platform

@@ -1,18 +1,16 @@
 #pragma once
-// A still bitmap picture, drawn opaque; the calendar reads one of its pixels
-// and writes text onto it.
+// A still bitmap picture as a picture element shows it.
 
+#include "platform/picture/StillPicture.h"
 #include "platform/qt/PictureSource.h"
-
-#include <QImage>
 
 namespace platform {
 
 class StillSource final : public PictureSource {
 public:
-    explicit StillSource(QImage image);
+    explicit StillSource(const QByteArray& bmp);
 
-    QSize size() const override { return image_.size(); }
+    QSize size() const override { return picture_.size(); }
     void paint(QPainter& painter, QPoint topLeft) const override;
     bool isDrawnPoint(int x, int y) const override;
     Colour pixel(int x, int y) const override;
@@ -20,7 +18,7 @@ public:
                   int x, int y) override;
 
 private:
-    QImage image_;
+    StillPicture picture_;
 };
 
 }  // namespace platform

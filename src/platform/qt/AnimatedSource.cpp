@@ -1,0 +1,19 @@
+#include "platform/qt/AnimatedSource.h"
+
+namespace platform {
+
+AnimatedSource::AnimatedSource(const QByteArray& gif, Clock& clock, bool animate)
+    : picture_(gif, clock, animate)
+{
+    picture_.setFrameChangedHandler([this] {
+        if (onChanged)
+            onChanged();
+    });
+}
+
+void AnimatedSource::paint(QPainter& painter, QPoint topLeft) const
+{
+    picture_.paint(painter, topLeft);
+}
+
+}  // namespace platform
