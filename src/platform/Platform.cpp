@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 
 #include "platform/Screen.h"
+#include "platform/profile/SettingsLocation.h"
 #include "platform/qt/MessageBoxWindow.h"
 #include "platform/qt/PlatformImpl.h"
 #include "platform/qt/PromptWindow.h"
@@ -62,8 +63,9 @@ NamePromptResult Platform::namePrompt(const std::string& caption, const std::str
     return window.runIn(*impl_);
 }
 
-void Platform::playSound(const std::string&, SoundMode)
+void Platform::playSound(const std::string& bareName, SoundMode mode)
 {
+    impl_->playSound(bareName, mode);
 }
 
 void Platform::shellOpen(const std::string& target)
@@ -78,9 +80,9 @@ void Platform::shellOpen(const std::string& target)
 
 std::string Platform::settingsFilePath(const std::string& fileName) const
 {
-    const QString folder = impl_->options().settingsFolder.empty()
-        ? QCoreApplication::applicationDirPath()
-        : QString::fromStdString(impl_->options().settingsFolder);
+    if (impl_->options().settingsFolder.empty())
+        return platform::settingsFilePath(fileName);
+    const QString folder = QString::fromStdString(impl_->options().settingsFolder);
     return QDir(folder).filePath(QString::fromStdString(fileName)).toStdString();
 }
 

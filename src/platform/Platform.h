@@ -6,6 +6,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Random.h"
+#include "platform/sound/SoundPlayer.h"
 
 #include <functional>
 #include <memory>
@@ -15,11 +16,6 @@ namespace platform {
 
 class Screen;
 class PlatformImpl;
-
-enum class SoundMode {
-    Interrupting,  // a sound of the program still playing is stopped for it
-    Yielding,      // nothing is played while a sound of the program plays
-};
 
 struct NamePromptResult {
     bool confirmed = false;
@@ -69,6 +65,7 @@ public:
                                 const std::string& initialText,
                                 std::function<bool(const std::string&)> accepts = {});
 
+    // Starts playing a WAV file given by its bare name and returns at once.
     void playSound(const std::string& bareName, SoundMode mode);
     void shellOpen(const std::string& target);
 

@@ -1,6 +1,8 @@
 #include "start/TStartForm.h"
 
 #include "main/Program.h"
+#include "platform/Platform.h"
+#include "platform/profile/ProfileFile.h"
 
 namespace {
 
@@ -21,14 +23,18 @@ TStartForm::TStartForm(Program& program)
     setSteps({.create = [this] { FormCreate(); }, .show = {}, .close = [this] { FormClose(); }, .keyDown = {}});
 }
 
+TStartForm::~TStartForm() = default;
+
 void TStartForm::FormCreate()
 {
     if (switchToProgramMode(platform(), savedMode_) != 0)
         close();  // not yet the main window: runs the close step and nothing else
     setBounds(0, 0, 800, 600);
+    SettingsFile = std::make_unique<platform::ProfileFile>(platform().settingsFilePath("data.pac"));
 }
 
 void TStartForm::FormClose()
 {
     restoreDisplayMode(platform(), savedMode_);
+    SettingsFile.reset();
 }

@@ -5,14 +5,25 @@
 #include "platform/Screen.h"
 #include "start/DisplayMode.h"
 
+#include <memory>
+
+namespace platform {
+class ProfileFile;
+}
+
 class Program;
 
 class TStartForm final : public platform::Screen {
 public:
     explicit TStartForm(Program& program);
+    ~TStartForm() override;
 
     void FormCreate();
     void FormClose();
+
+    // data.pac, from the create step to the close step; the game screen's
+    // show and close steps use it in between.
+    std::unique_ptr<platform::ProfileFile> SettingsFile;
 
 private:
     Program& program_;

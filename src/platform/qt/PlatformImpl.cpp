@@ -83,6 +83,7 @@ PlatformImpl::PlatformImpl(int& argc, char** argv, PlatformOptions options)
 PlatformImpl::~PlatformImpl()
 {
     QCoreApplication::instance()->removeEventFilter(this);
+    sound_.reset();
     host_.reset();  // the scene's proxy owns the display widget
     (void)display_.release();
 }
@@ -141,6 +142,16 @@ void PlatformImpl::errorBox(const QString& text)
 {
     MessageBoxWindow box(display_.get(), QString::fromStdString(title), text, true);
     box.runIn(*this, ModalKind::ErrorBox);
+}
+
+void PlatformImpl::playSound(const std::string& bareName, SoundMode mode)
+{
+    soundRequests.emplace_back(bareName, mode);
+    if (virtualClock_)
+        return;
+    if (!sound_)
+        sound_ = std::make_unique<SoundPlayer>();
+    sound_->play(bareName, mode);
 }
 
 void PlatformImpl::quit()

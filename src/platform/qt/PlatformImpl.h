@@ -77,6 +77,10 @@ public:
 
     void handleKeyPress(WindowFrame& window, QKeyEvent& event);
 
+    // Plays through the system's sound output; tests only note the request.
+    void playSound(const std::string& bareName, SoundMode mode);
+    std::vector<std::pair<std::string, SoundMode>> soundRequests;
+
 
 private:
     struct ModalEntry {
@@ -104,6 +108,7 @@ private:
     bool displayInMode_ = false;
     bool terminating_ = false;
     QSocketNotifier* signalNotifier_ = nullptr;
+    std::unique_ptr<SoundPlayer> sound_;
 };
 
 WindowFrame* windowOf(QObject* object);
