@@ -136,11 +136,18 @@ void putFrame(Encoder& enc, const GifFrame& frame, GifColourTable& table, bool l
         putControlBlock(enc, frame, table.transparentIndex());
     const int width = frame.image.width(), height = frame.image.height();
     const ColourMap map(local ? table.makeColourMap() : nullptr);
-    enc.check(EGifPutImageDesc(enc.gif(), frame.offset.x(), frame.offset.y(), width, height,
+    // giflib forgets, without freeing, the previous frame's local table when a frame
+    // without one follows; let go of it here.
+    GifFileType* gif = enc.gif();
+    if (!local && gif->Image.ColorMap) {
+        GifFreeMapObject(gif->Image.ColorMap);
+        gif->Image.ColorMap = nullptr;
+    }
+    enc.check(EGifPutImageDesc(gif, frame.offset.x(), frame.offset.y(), width, height,
                                frame.interlaced, map.get()));
     std::vector<GifPixelType> pixels = table.indexes(frame);
     for (int y : rowOrder(height, frame.interlaced))
-        enc.check(EGifPutLine(enc.gif(), pixels.data() + static_cast<std::ptrdiff_t>(y) * width, width));
+        enc.check(EGifPutLine(gif, pixels.data() + static_cast<std::ptrdiff_t>(y) * width, width));
 }
 
 }  // namespace
