@@ -10,6 +10,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QTransform>
 #include <array>
 #include <vector>
@@ -39,7 +40,12 @@ QPainterPath lettering()
     fit.translate(3, 8);
     fit.scale(174.0 / bounds.width(), 46.0 / bounds.height());
     fit.translate(-bounds.left(), -bounds.top());
-    return fit.map(text);
+    // Fattened a little: at this size the font's hairlines would break up.
+    const QPainterPath fitted = fit.map(text);
+    QPainterPathStroker fatten;
+    fatten.setWidth(1.4);
+    fatten.setJoinStyle(Qt::RoundJoin);
+    return fitted.united(fatten.createStroke(fitted)).simplified();
 }
 
 // Where the letters stand on their baseline: the middle of each foot, left to right.
