@@ -55,7 +55,7 @@ void addScallops(QPainterPath& wing, QPointF from, QPointF to, qreal side)
 
 QPointF handAt(QPointF at, qreal side, qreal spread)
 {
-    return at + lerp(QPointF(side * 12, 60), QPointF(side * 66, 26), spread);
+    return at + lerp(QPointF(side * 12, 60), QPointF(side * 57, 24), spread);
 }
 
 QPainterPath capeWing(QPointF at, qreal side, qreal spread)
@@ -213,8 +213,8 @@ void drawHands(QPainter& p, QPointF at, qreal spread)
         const QPointF hand = spread > 0 ? handAt(at, side, spread) : at + QPointF(side * 4.5, 58);
         const qreal reach = spread > 0 ? (side > 0 ? -55.0 : -125.0) : (side > 0 ? 200.0 : -20.0);
         for (int finger = -1; finger <= 1; ++finger) {
-            const QPointF tip = polar(hand, reach + finger * 30.0 * side, 8.5);
-            ink(p, taperedLimb({hand, tip}, 3.4, 0), skinShade, outline, 1.0);
+            const QPointF tip = polar(hand, reach + finger * 30.0 * side, 10.5);
+            ink(p, taperedLimb({hand, tip}, 4.2, 0), skinShade, outline, 1.0);
         }
         QPainterPath palm;
         palm.addEllipse(hand, 4.2, 4.2);
