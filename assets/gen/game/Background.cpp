@@ -81,19 +81,19 @@ GifSpec gameBackground()
 {
     const CursedTree tree;
     const CrawlingLightning lightning;
-    GifSpec spec;
-    spec.size = {640, 480};
-    spec.loops = 0;
+    GifSpec gif;
+    gif.size = {640, 480};
+    gif.loops = 0;
     QImage shown = scene(tree, lightning, 0);
-    spec.frames.push_back(frameOf(shown, {0, 0}, 0));
+    gif.frames.push_back(frameOf(shown, {0, 0}, 0));
     for (int i = 1; i < frameCount; ++i) {
         const QImage next = scene(tree, lightning, qreal(i) / (frameCount - 1));
         const QRect area = changedArea(shown, next);
-        spec.frames.push_back(frameOf(next.copy(area), area.topLeft(), 1));
+        gif.frames.push_back(frameOf(next.copy(area), area.topLeft(), 1));
         shown = next;
     }
-    spec.frames[ownPaletteFrame - 1].localColourTable = true;
-    return spec;
+    gif.frames[ownPaletteFrame - 1].localColourTable = true;
+    return gif;
 }
 
 }  // namespace artgen

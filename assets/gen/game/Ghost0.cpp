@@ -246,20 +246,20 @@ void drawVampire(QPainter& p, const Pose& pose)
 
 GifSpec ghost0()
 {
-    GifSpec spec;
-    spec.size = {150, 150};
-    spec.loops = 0;
+    GifSpec gif;
+    gif.size = {150, 150};
+    gif.loops = 0;
     for (const Pose& pose : poses) {
-        QImage layer = blankLayer(spec.size);
+        QImage layer = blankLayer(gif.size);
         QPainter p(&layer);
         prepare(p);
         coffin::drawBack(p);
         drawVampire(p, pose);
         coffin::drawFront(p);
         p.end();
-        spec.frames.push_back(cutoutFrame(layer, 11));
+        gif.frames.push_back(cutoutFrame(layer, 11));
     }
-    return spec;
+    return gif;
 }
 
 }  // namespace artgen

@@ -186,21 +186,21 @@ void drawFace(QPainter& p, qreal mouth)
 
 GifSpec ghost1()
 {
-    GifSpec spec;
-    spec.size = {121, 144};
-    spec.loops = 0;
+    GifSpec gif;
+    gif.size = {121, 144};
+    gif.loops = 0;
     for (std::size_t i = 0; i < poses.size(); ++i) {
         const qreal sway = 2.0 * std::sin(2 * M_PI * qreal(i) / qreal(poses.size()));
-        QImage layer = blankLayer(spec.size);
+        QImage layer = blankLayer(gif.size);
         QPainter p(&layer);
         prepare(p);
         drawRobe(p, sway);
         drawArms(p, poses[i], sway);
         drawFace(p, poses[i].mouth);
         p.end();
-        spec.frames.push_back(cutoutFrame(layer, 5));
+        gif.frames.push_back(cutoutFrame(layer, 5));
     }
-    return spec;
+    return gif;
 }
 
 }  // namespace artgen

@@ -152,18 +152,18 @@ void drawMummy(QPainter& p, qreal phase)
 
 GifSpec ghost2()
 {
-    GifSpec spec;
-    spec.size = {150, 150};
-    spec.loops = 0;
+    GifSpec gif;
+    gif.size = {150, 150};
+    gif.loops = 0;
     for (int i = 0; i < frameCount; ++i) {
-        QImage layer = blankLayer(spec.size);
+        QImage layer = blankLayer(gif.size);
         QPainter p(&layer);
         prepare(p);
         drawMummy(p, 2 * M_PI * i / frameCount);
         p.end();
-        spec.frames.push_back(cutoutFrame(layer, 1));
+        gif.frames.push_back(cutoutFrame(layer, 1));
     }
-    return spec;
+    return gif;
 }
 
 }  // namespace artgen

@@ -104,13 +104,13 @@ QImage dancer(QSize size)
 
 GifSpec ghost3()
 {
-    GifSpec spec;
-    spec.size = {86, 115};
-    spec.loops = 1000;
-    const QImage pose = dancer(spec.size);
-    spec.frames.push_back(cutoutFrame(pose, 55));
-    spec.frames.push_back(cutoutFrame(pose.mirrored(true, false), 55));
-    return spec;
+    GifSpec gif;
+    gif.size = {86, 115};
+    gif.loops = 1000;
+    const QImage pose = dancer(gif.size);
+    gif.frames.push_back(cutoutFrame(pose, 55));
+    gif.frames.push_back(cutoutFrame(pose.mirrored(true, false), 55));
+    return gif;
 }
 
 }  // namespace artgen

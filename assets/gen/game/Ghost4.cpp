@@ -197,11 +197,11 @@ void drawBeast(QPainter& p, qreal phase)
 
 GifSpec ghost4()
 {
-    GifSpec spec;
-    spec.size = {157, 159};
-    spec.loops = 0;
+    GifSpec gif;
+    gif.size = {157, 159};
+    gif.loops = 0;
     for (int i = 0; i < frameCount; ++i) {
-        QImage layer = blankLayer(spec.size);
+        QImage layer = blankLayer(gif.size);
         QPainter p(&layer);
         prepare(p);
         // A touch smaller than designed, so claws, toes and the tail's tip stay clear of
@@ -211,9 +211,9 @@ GifSpec ghost4()
         p.translate(-82, -82);
         drawBeast(p, 2 * M_PI * i / frameCount);
         p.end();
-        spec.frames.push_back(cutoutFrame(layer, 20));
+        gif.frames.push_back(cutoutFrame(layer, 20));
     }
-    return spec;
+    return gif;
 }
 
 }  // namespace artgen
