@@ -156,17 +156,17 @@ QImage paintEyes(double open)
 
 GifSpec startEyes()
 {
-    GifSpec spec;
-    spec.size = kSize;
-    spec.loops = 0;
-    spec.extraApplicationExtension = true;
+    GifSpec picture;
+    picture.size = kSize;
+    picture.loops = 0;
+    picture.extraApplicationExtension = true;
     for (std::size_t i = 0; i < kOpenness.size(); ++i) {
         // Each frame shows the whole picture and is cleared before the next, so the
         // glow of a wide-open eye never lingers behind a closing one.
-        spec.frames.push_back(transparentFrame(keyOutDark(paintEyes(kOpenness[i])), QPoint(0, 0),
+        picture.frames.push_back(transparentFrame(keyOutDark(paintEyes(kOpenness[i])), QPoint(0, 0),
                                                {kDelays[i], 2}));
     }
-    return spec;
+    return picture;
 }
 
 }  // namespace artgen

@@ -57,16 +57,16 @@ QImage paintSky(const Bolts& bolts, const FlashFrame& flash)
 
 GifSpec startLightning()
 {
-    GifSpec spec;
-    spec.size = kSize;
-    spec.loops = 32760;
+    GifSpec picture;
+    picture.size = kSize;
+    picture.loops = 32760;
     const Bolts bolts;
     for (const FlashFrame& flash : kFlashes) {
         // Each flash is gone before the next frame, so a dark frame really is dark.
-        spec.frames.push_back(transparentFrame(keyOutDark(paintSky(bolts, flash)), QPoint(0, 0),
+        picture.frames.push_back(transparentFrame(keyOutDark(paintSky(bolts, flash)), QPoint(0, 0),
                                                {flash.delay, 2}));
     }
-    return spec;
+    return picture;
 }
 
 }  // namespace artgen

@@ -133,27 +133,27 @@ QImage paintTitle(double candleLight)
 
 GifSpec startTitle()
 {
-    GifSpec spec;
-    spec.size = kSize;
-    spec.loops = 0;
-    spec.comments.push_back("Wiebold's Halloween");
+    GifSpec picture;
+    picture.size = kSize;
+    picture.loops = 0;
+    picture.comments.push_back("Wiebold's Halloween");
 
     QImage shown = paintTitle(kCandleLight[0]);
     GifFrame whole;
     whole.image = opaqueCut(shown, QRect(QPoint(0, 0), kSize));
     whole.delay = kDelay;
     whole.disposal = 0;
-    spec.frames.push_back(whole);
+    picture.frames.push_back(whole);
 
     for (std::size_t i = 1; i < kCandleLight.size(); ++i) {
         const QImage next = paintTitle(kCandleLight[i]);
         GifFrame pumpkin = transparentFrame(changedPoints(shown, next, kPumpkinRect), kPumpkinRect.topLeft(),
                                             {kDelay, 1});
         pumpkin.localColourTable = true;  // only the pumpkin's own oranges and browns
-        spec.frames.push_back(pumpkin);
+        picture.frames.push_back(pumpkin);
         shown = next;
     }
-    return spec;
+    return picture;
 }
 
 }  // namespace artgen

@@ -155,20 +155,20 @@ QImage paintTorch(const FlameMoment* flame)
 
 GifSpec startTorch()
 {
-    GifSpec spec;
-    spec.size = kSize;
-    spec.loops = 0;
+    GifSpec picture;
+    picture.size = kSize;
+    picture.loops = 0;
     const QImage holder = keyOutDark(paintTorch(nullptr));
-    spec.frames.push_back(transparentFrame(holder, QPoint(0, 0), {kDelay, 1}));
+    picture.frames.push_back(transparentFrame(holder, QPoint(0, 0), {kDelay, 1}));
     for (int i = 0; i < kFlameFrames; ++i) {
         const FlameMoment moment{i, kFlameFrames};
         const QImage lit = keyOutDark(paintTorch(&moment));
         GifFrame flame = transparentFrame(changedPoints(holder, lit, kFlameRect), kFlameRect.topLeft(),
                                           {kDelay, 3});
         flame.localColourTable = true;  // fire colours only, none of the iron's
-        spec.frames.push_back(flame);
+        picture.frames.push_back(flame);
     }
-    return spec;
+    return picture;
 }
 
 }  // namespace artgen
