@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFile>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
@@ -41,7 +43,20 @@ int monitorFrequency(const PlatformOptions& options)
     return screen ? static_cast<int>(screen->refreshRate() + 0.5) : -1;
 }
 
-constexpr int kBadMode = -2;  // the code a display gives for a mode it cannot run
+constexpr int kBadMode = -2;
+
+// The program's icon in every size the artwork offers, for the window system
+// to pick from.
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const char* name : {"MAINICON.png", "MAINICON-64.png", "MAINICON-128.png", "MAINICON-256.png"}) {
+        const QString path = QStringLiteral(":/pictures/icons/") + QLatin1String(name);
+        if (QFile::exists(path))
+            icon.addFile(path);
+    }
+    return icon;
+}  // the code a display gives for a mode it cannot run
 
 }  // namespace
 
@@ -76,6 +91,10 @@ PlatformImpl::PlatformImpl(int& argc, char** argv, PlatformOptions options)
     display_->resize(options_.monitorWidth, options_.monitorHeight);
     host_ = std::make_unique<HostWindow>(display_.get());
     host_->onCloseRequest = [this] { routeCloseRequest(); };
+    if (const QIcon icon = programIcon(); !icon.isNull()) {
+        QApplication::setWindowIcon(icon);
+        host_->setWindowIcon(icon);
+    }
     app.installEventFilter(this);
     installTerminationHandlers();
 }

@@ -1,0 +1,29 @@
+# Sourceable: an X server with a window manager for the end-to-end runs of the
+# real program, and a private audio server with a null sink for the sound tests.
+
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/pulse-null-sink.sh"
+
+start_test_servers() {
+  WH_XVFB_DISPLAY=":$((90 + RANDOM % 400))"
+  Xvfb "$WH_XVFB_DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  WH_XVFB_PID=$!
+  for _ in $(seq 50); do
+    DISPLAY=$WH_XVFB_DISPLAY xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  export WH_TEST_DISPLAY=$WH_XVFB_DISPLAY
+  # Full screen needs a window manager; openbox tells when it is ready.
+  DISPLAY=$WH_XVFB_DISPLAY openbox --startup "touch /tmp/wh-openbox-ready.$$" >/dev/null 2>&1 &
+  WH_OPENBOX_PID=$!
+  for _ in $(seq 50); do
+    [ -e "/tmp/wh-openbox-ready.$$" ] && break
+    sleep 0.1
+  done
+  rm -f "/tmp/wh-openbox-ready.$$"
+  start_pulse_null_sink || echo "No audio server: the sound tests that listen will skip."
+}
+
+stop_test_servers() {
+  stop_pulse_null_sink 2>/dev/null || true
+  kill "${WH_OPENBOX_PID:-}" "${WH_XVFB_PID:-}" 2>/dev/null || true
+}

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds the program with its tests, and runs the whole
+# suite twice: an ordinary build, then one under the address and undefined-
+# behaviour sanitizers. The run brings its own X server (with a small window
+# manager) and its own audio server, and stops both again.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/setup.sh
+source scripts/test-servers.sh
+start_test_servers
+trap stop_test_servers EXIT
+
+run_suite() {
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug "$@"
+  cmake --build "$dir"
+  ctest --test-dir "$dir" --output-on-failure --timeout 600
+}
+
+run_suite build/tests
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  run_suite build/sanitize -DWH_SANITIZE=ON
