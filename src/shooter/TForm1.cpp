@@ -1,25 +1,124 @@
 #include "shooter/TForm1.h"
 
 #include "main/Program.h"
+#include "platform/Error.h"
+#include "platform/profile/ProfileFile.h"
+#include "shooter/Form1Description.h"
+#include "start/TStartForm.h"
 
 namespace {
 
-platform::Screen::Options screenOptions()
-{
-    platform::Screen::Options options;
-    options.name = "Form1";
-    options.caption = "Form1";
-    return options;
-}
+template <class... Visitors>
+struct Overloaded : Visitors... {
+    using Visitors::operator()...;
+};
 
 }  // namespace
 
-TForm1::TForm1(Program& program) : Screen(program.platform, screenOptions()), program_(program)
+TForm1::TForm1(Program& program)
+    : Screen(program.platform, Form1Description::window()),
+      program_(program),
+      listBox1_(addDescribedElements()),
+      bestHunters_(platform(), listBox1_),
+      hunt_(*this, bestHunters_)
 {
-    setSteps({.create = [this] { FormCreate(); }, .show = {}, .close = {}, .keyDown = {}});
+    setSteps({.create = [this] { FormCreate(); },
+              .show = [this] { FormShow(); },
+              .close = [this] { FormClose(); },
+              .keyDown = [this](int keyCode) { FormKeyDown(keyCode); }});
+    wireHandlers();
+}
+
+platform::ListBox& TForm1::addDescribedElements()
+{
+    for (const DescribedElement& element : Form1Description::elements())
+        addDescribedElement(element);
+    return need<platform::ListBox>("ListBox1");
+}
+
+void TForm1::addDescribedElement(const DescribedElement& element)
+{
+    platform::Panel* parent =
+        element.parentPanel.empty() ? nullptr : &need<platform::Panel>(element.parentPanel);
+    std::visit(Overloaded{
+                   [&](const platform::LabelSpec& spec) { addLabel(spec, parent); },
+                   [&](const platform::PictureSpec& spec) { addPicture(spec); },
+                   [&](const platform::PanelSpec& spec) { addPanel(spec); },
+                   [&](const platform::ListBoxSpec& spec) { addListBox(spec, parent); },
+                   [&](const TimerSpec& spec) { addTimer(spec.name, spec.interval, spec.enabled); },
+               },
+               element.spec);
+}
+
+void TForm1::wireHandlers()
+{
+    need<platform::Timer>("Timer1").onTimer = [this] { Timer1Timer(); };
+    for (int number = 0; number <= 9; ++number) {
+        need<platform::PictureElement>("hase" + std::to_string(number)).onMouseDown =
+            [this](const platform::MouseEvent& press) { hase1MouseDown(press); };
+    }
+    need<platform::PictureElement>("Image1").onMouseDown =
+        [this](const platform::MouseEvent& press) { Image1MouseDown(press); };
+    need<platform::PictureElement>("Image2").onMouseDown =
+        [this](const platform::MouseEvent& press) { Image2MouseDown(press); };
+    need<platform::PictureElement>("Image3").onMouseDown =
+        [this](const platform::MouseEvent& press) { Image3MouseDown(press); };
+}
+
+template <class T>
+T& TForm1::need(const std::string& name) const
+{
+    T* found = findAs<T>(name);
+    if (!found)
+        throw platform::Error("The game screen has no " + name);
+    return *found;
 }
 
 void TForm1::FormCreate()
 {
     setBounds(0, 0, 800, 600);
+}
+
+void TForm1::FormShow()
+{
+    bestHunters_.load(*program_.StartForm->SettingsFile);
+}
+
+void TForm1::FormClose()
+{
+    // A close request of the window system can come in the middle of a hunt;
+    // left running, the hunt would end unseen over the start screen and its
+    // entry would miss the save below.
+    hunt_.endQuietly();
+    bestHunters_.save(*program_.StartForm->SettingsFile);
+}
+
+void TForm1::FormKeyDown(int keyCode)
+{
+    hunt_.abort(keyCode);
+}
+
+void TForm1::Timer1Timer()
+{
+    hunt_.tick();
+}
+
+void TForm1::hase1MouseDown(const platform::MouseEvent& press)
+{
+    hunt_.hit(press);
+}
+
+void TForm1::Image1MouseDown(const platform::MouseEvent&)
+{
+    close();
+}
+
+void TForm1::Image2MouseDown(const platform::MouseEvent&)
+{
+    hunt_.start();
+}
+
+void TForm1::Image3MouseDown(const platform::MouseEvent&)
+{
+    need<platform::Panel>("Panel1").show();
 }

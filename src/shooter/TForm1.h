@@ -1,16 +1,41 @@
 #pragma once
-// the game screen.
+// The game screen: the ghost hunt with its time and points displays, the ten
+// ghosts, the three picture buttons and the panel with the best hunters.
 
 #include "platform/Screen.h"
+#include "shooter/BestHunters.h"
+#include "shooter/Hunt.h"
 
 class Program;
+struct DescribedElement;
 
 class TForm1 final : public platform::Screen {
 public:
     explicit TForm1(Program& program);
 
     void FormCreate();
+    void FormShow();
+    void FormClose();
+    void FormKeyDown(int keyCode);
+    void Timer1Timer();
+    void hase1MouseDown(const platform::MouseEvent& press);
+    void Image1MouseDown(const platform::MouseEvent& press);
+    void Image2MouseDown(const platform::MouseEvent& press);
+    void Image3MouseDown(const platform::MouseEvent& press);
+
+    Hunt& hunt() { return hunt_; }
 
 private:
+    platform::ListBox& addDescribedElements();
+    void addDescribedElement(const DescribedElement& element);
+    void wireHandlers();
+    template <class T>
+    T& need(const std::string& name) const;
+
     Program& program_;
+    // Initialised first among the members: adding the described elements
+    // yields the list that the best-hunters table works on.
+    platform::ListBox& listBox1_;
+    BestHunters bestHunters_;
+    Hunt hunt_;
 };
