@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Starts the real program on the test X server (WH_TEST_DISPLAY, with a window
 # manager), waits for its window, checks that it covers the screen, sends the
-# window system's close request and expects the program to end with status 0.
+# window system's close request (or, with "term", the session's SIGTERM) and
+# expects the program to end with status 0.
 set -u
 program=$1
+how=${2:-close}
 if [ -z "${WH_TEST_DISPLAY:-}" ]; then
   echo "SKIP: no test X server (run the suite through test.sh)"
   exit 77
@@ -34,7 +36,11 @@ for _ in $(seq 50); do
 done
 [ "$size" = "1280x1024" ] || { echo "FAIL: window is $size, not full screen"; exit 1; }
 
-wmctrl -i -c "$window"
+if [ "$how" = term ]; then
+  kill -TERM "$pid"
+else
+  wmctrl -i -c "$window"
+fi
 for _ in $(seq 100); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1

@@ -6,6 +6,7 @@
 
 #include "start/TStartForm.h"
 
+#include <QCoreApplication>
 #include <array>
 
 using platform::ModalInfo;
@@ -98,4 +99,23 @@ TEST_F(FrameTest, ErrorEscapingAHandlerIsShownInTheErrorBoxAndTheProgramGoesOn)
     h.answerNext([](ModalInfo& box) { box.accept(); });
     h.press(15, 15);
     EXPECT_EQ(presses, 2);
+}
+
+TEST_F(FrameTest, EndOfSessionClosesOpenWindowsFromTheTopRunningTheirCloseSteps)
+{
+    auto& main = makeScreen("Main", true);
+    auto& modal = makeScreen("Modal");
+    std::vector<std::string> log;
+    main.setSteps({.create = {}, .show = {}, .close = [&] { log.push_back("main"); }, .keyDown = {}});
+    modal.setSteps({.create = {}, .show = {}, .close = [&] { log.push_back("modal"); }, .keyDown = {}});
+    h.answerNext([&](ModalInfo&) {
+        h.answerNext([&](ModalInfo&) { h.impl().beginTermination(); });
+        const auto answer = h.platform().namePrompt("Neuer Rekord!", "Dein Name:", "");
+        log.push_back(answer.confirmed ? "prompt confirmed" : "prompt cancelled");
+    });
+    modal.showModal();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(log, (std::vector<std::string>{"prompt cancelled", "modal", "main"}));
+    EXPECT_TRUE(h.platform().isEnding());
 }

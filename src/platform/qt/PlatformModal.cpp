@@ -90,6 +90,8 @@ void PlatformImpl::runModal(WindowFrame& window, ModalInfo info, QWidget* focus)
     modals_.pop_back();
     if (WindowFrame* top = activeWindow())
         activate(*top, previousFocus && windowOf(previousFocus) == top ? previousFocus.data() : nullptr);
+    if (terminating_)
+        QTimer::singleShot(0, this, [this] { routeCloseRequest(); });
 }
 
 void PlatformImpl::endModal(const WindowFrame& window)

@@ -5,7 +5,6 @@
 #include "platform/qt/PlatformImpl.h"
 
 #include <QSocketNotifier>
-#include <QTimer>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -49,10 +48,7 @@ void PlatformImpl::beginTermination()
     if (terminating_)
         return;
     terminating_ = true;
-    auto* closer = new QTimer(this);
-    connect(closer, &QTimer::timeout, this, [this] { routeCloseRequest(); });
-    closer->start(20);
-    routeCloseRequest();
+    routeCloseRequest();  // each window that closes hands on to the next (runModal)
 }
 
 }  // namespace platform
