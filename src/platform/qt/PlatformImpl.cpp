@@ -14,6 +14,8 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 
 namespace platform {
@@ -25,6 +27,25 @@ QApplication& application(int& argc, char** argv)
     if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance()))
         return *existing;
     return *new QApplication(argc, argv);
+}
+
+// Dialogs, boxes and the list in the classic desktop look the program was
+// made for, whatever the user's desktop theme is.
+void useClassicLook(QApplication& app)
+{
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
+        app.setStyle(style);
+    const QColor face(212, 208, 200);
+    QPalette palette(face);
+    palette.setColor(QPalette::Window, face);
+    palette.setColor(QPalette::Button, face);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Highlight, QColor(10, 36, 106));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    app.setPalette(palette);
 }
 
 QSize monitorSize(const PlatformOptions& options)
@@ -74,6 +95,7 @@ PlatformImpl::PlatformImpl(int& argc, char** argv, PlatformOptions options)
 {
     QApplication& app = application(argc, argv);
     app.setQuitOnLastWindowClosed(false);
+    useClassicLook(app);
     if (options_.virtualClock) {
         auto clock = std::make_unique<VirtualClock>(options_.virtualStart);
         virtualClock_ = clock.get();
