@@ -4,6 +4,8 @@
 #include "platform/qt/Convert.h"
 #include "platform/qt/Surface.h"
 
+#include <QWidget>
+
 namespace platform {
 
 Element::Element(Screen& screen, Surface* surface, std::string name, Rect rect)
@@ -26,26 +28,37 @@ void Element::rename(const std::string& newName)
 
 void Element::moveTo(int left, int top)
 {
-    if (left == rect_.left && top == rect_.top)
+    setRect({left, top, rect_.width, rect_.height});
+}
+
+void Element::resize(int width, int height)
+{
+    setRect({rect_.left, rect_.top, width, height});
+}
+
+void Element::setRect(const Rect& rect)
+{
+    if (toQRect(rect) == toQRect(rect_))
         return;
     const Rect old = rect_;
-    rect_.left = left;
-    rect_.top = top;
+    rect_ = rect;
     repaintRect(old);
     repaint();
     placeChanged();
 }
 
-void Element::resize(int width, int height)
+void Element::placeChanged()
 {
-    if (width == rect_.width && height == rect_.height)
-        return;
-    const Rect old = rect_;
-    rect_.width = width;
-    rect_.height = height;
-    repaintRect(old);
-    repaint();
-    placeChanged();
+    if (QWidget* own = widget())
+        own->setGeometry(toQRect(rect_));
+}
+
+void Element::stateChanged()
+{
+    if (QWidget* own = widget()) {
+        own->setVisible(visible_);
+        own->setEnabled(enabled_);
+    }
 }
 
 void Element::setVisible(bool visible)

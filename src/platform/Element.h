@@ -85,12 +85,14 @@ protected:
     void resize(int width, int height);
     void repaint() const;  // asks the surface to redraw the element's rectangle
     Surface* surface() const { return surface_; }
-    virtual void placeChanged() {}
-    virtual void stateChanged() {}
+    // Elements that are widgets follow their place and state by default.
+    virtual void placeChanged();
+    virtual void stateChanged();
 
 private:
     friend class Screen;
     void repaintRect(const Rect& rect) const;
+    void setRect(const Rect& rect);
 
     Screen& screen_;
     Surface* surface_;

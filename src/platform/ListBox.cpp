@@ -83,15 +83,4 @@ QWidget* ListBox::widget() const
     return list_;
 }
 
-void ListBox::placeChanged()
-{
-    list_->setGeometry(toQRect(rect()));
-}
-
-void ListBox::stateChanged()
-{
-    list_->setVisible(visible());
-    list_->setEnabled(enabled());
-}
-
 }  // namespace platform

@@ -41,10 +41,6 @@ public:
     // The order the sorted list keeps; exposed so callers can reason about it.
     static bool sortsBefore(const std::string& a, const std::string& b);
 
-protected:
-    void placeChanged() override;
-    void stateChanged() override;
-
 private:
     QListWidget* list_;
     bool sorted_;

@@ -24,15 +24,4 @@ QWidget* Panel::widget() const
     return childSurface_;
 }
 
-void Panel::placeChanged()
-{
-    childSurface_->setGeometry(toQRect(rect()));
-}
-
-void Panel::stateChanged()
-{
-    childSurface_->setVisible(visible());
-    childSurface_->setEnabled(enabled());
-}
-
 }  // namespace platform

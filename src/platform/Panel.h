@@ -24,10 +24,6 @@ public:
     QWidget* widget() const override;
     Surface* childSurface() const { return childSurface_; }
 
-protected:
-    void placeChanged() override;
-    void stateChanged() override;
-
 private:
     Surface* childSurface_;
 };

@@ -36,15 +36,4 @@ QWidget* PushButton::widget() const
     return button_;
 }
 
-void PushButton::placeChanged()
-{
-    button_->setGeometry(toQRect(rect()));
-}
-
-void PushButton::stateChanged()
-{
-    button_->setVisible(visible());
-    button_->setEnabled(enabled());
-}
-
 }  // namespace platform

@@ -29,10 +29,6 @@ public:
 
     QWidget* widget() const override;
 
-protected:
-    void placeChanged() override;
-    void stateChanged() override;
-
 private:
     QPushButton* button_;
     bool default_;
