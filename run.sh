@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DWH_TESTS=OFF
-cmake --build build/release
-exec build/release/bin/wiebolds-halloween "$@"
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DWH_TESTS=OFF
+cmake --build build-release
+exec build-release/bin/wiebolds-halloween "$@"

@@ -17,6 +17,6 @@ run_suite() {
   ctest --test-dir "$dir" --output-on-failure --timeout 600
 }
 
-run_suite build/tests
+run_suite build-test
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-  run_suite build/sanitize -DWH_SANITIZE=ON
+  run_suite build-sanitize -DWH_SANITIZE=ON
