@@ -56,13 +56,13 @@ void BestHunters::gameOver(int points)
 // gives way, not whoever happens to sort first.
 void BestHunters::enterAmongFirstThree(int points)
 {
-    const int givingWay = lowestOfFirstThree();
-    if (HunterLine::parse(list_.line(givingWay)).points() >= points)
+    const Weakest givingWay = weakestOfFirstThree();
+    if (givingWay.points >= points)
         return;
     // Asked before anything changes: a table left while the prompt is open
     // keeps the hunter who was about to give way.
     const std::string name = askReplacingName();
-    list_.deleteLine(givingWay);
+    list_.deleteLine(givingWay.line);
     list_.addLine(HunterLine(name, std::to_string(points)).text());
 }
 
@@ -74,18 +74,15 @@ void BestHunters::enterIntoShortTable(int points)
 
 // Every one of the three is converted before the choice, so a score that is
 // no number stops the rule before it has changed anything.
-int BestHunters::lowestOfFirstThree() const
+BestHunters::Weakest BestHunters::weakestOfFirstThree() const
 {
-    int lowestAt = 0;
-    int lowest = HunterLine::parse(list_.line(0)).points();
+    Weakest weakest{0, HunterLine::parse(list_.line(0)).points()};
     for (int at = 1; at < kHeadingPromises; ++at) {
-        const int score = HunterLine::parse(list_.line(at)).points();
-        if (score < lowest) {
-            lowest = score;
-            lowestAt = at;
-        }
+        const int points = HunterLine::parse(list_.line(at)).points();
+        if (points < weakest.points)
+            weakest = {at, points};
     }
-    return lowestAt;
+    return weakest;
 }
 
 // Cancel or a blank answer: the hunter gave no name.

@@ -31,9 +31,14 @@ public:
     void gameOver(int points);
 
 private:
+    struct Weakest {
+        int line;
+        int points;
+    };
+
     void enterAmongFirstThree(int points);
     void enterIntoShortTable(int points);
-    int lowestOfFirstThree() const;
+    Weakest weakestOfFirstThree() const;
     std::string askNewName();
     std::string askReplacingName();
     platform::NamePromptResult promptForName(const std::string& initialText);
