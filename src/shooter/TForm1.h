@@ -33,8 +33,8 @@ private:
     T& need(const std::string& name) const;
 
     Program& program_;
-    // Initialised first among the members: adding the described elements
-    // yields the list that the best-hunters table works on.
+    // Its initialiser adds every described element, so it comes before the
+    // members that work on them.
     platform::ListBox& listBox1_;
     BestHunters bestHunters_;
     Hunt hunt_;
