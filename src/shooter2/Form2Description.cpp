@@ -20,6 +20,16 @@ platform::LabelSpec wrappedText(const char* name, int left, int top, int width, 
             .wordWrap = true, .visible = true, .cursor = platform::Cursor::Standard};
 }
 
+// A single word cannot wrap: a wrapped label narrower than its word would cut
+// it off. The face that stands in for the dialog font runs a little wider
+// than the original, so "Email:" is sized to its text instead.
+platform::LabelSpec oneLine(const char* name, int left, int top, const char* text)
+{
+    return {.name = name, .left = left, .top = top, .width = 0, .height = 13,
+            .caption = text, .font = kText, .background = {}, .autoSize = true,
+            .wordWrap = false, .visible = true, .cursor = platform::Cursor::Standard};
+}
+
 platform::LabelSpec link(const char* name, int left, int top, const char* text)
 {
     return {.name = name, .left = left, .top = top, .width = 0, .height = 13,
@@ -36,7 +46,7 @@ std::vector<platform::LabelSpec> labels()
         wrappedText("Label3", 17, 116, 151, "Mehr Programme von uns unter:"),
         link("Label16", 173, 115, InfoWebAddress),
         link("Label17", 173, 134, InfoMailAddress),
-        wrappedText("Label4", 139, 135, 28, "Email:"),
+        oneLine("Label4", 139, 135, "Email:"),
     };
 }
 

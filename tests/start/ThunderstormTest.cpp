@@ -1,0 +1,164 @@
+// The thunderstorm: a draw every 2000 ms, a flash on 8 or 9 that shows the
+// lightning across the top of the screen for 4000 ms from the draw that
+// started it and asks for the thunder without cutting off a sound; it goes on
+// behind every window that opens over the start screen.
+
+#include "StartFixture.h"
+
+#include "shooter/TForm1.h"
+#include "start/TStartForm.h"
+
+#include <QDir>
+#include <algorithm>
+#include <cstring>
+#include <set>
+
+using platform::ModalInfo;
+using platform::SoundMode;
+
+namespace {
+
+const QRect kLightningPlace(84, 22, 629, 68);  // x 84..712, y 22..89
+const QRect kAboveTitle(0, 0, 800, 111);       // the title picture begins at y 111
+
+int thunderRequests(ProgramHarness& h)
+{
+    const auto& requests = h.impl().soundRequests;
+    for (const auto& [name, mode] : requests) {
+        EXPECT_EQ(name, "gewitter.wav");
+        EXPECT_EQ(mode, SoundMode::Yielding) << "the thunder must never cut off a sound";
+    }
+    return static_cast<int>(requests.size());
+}
+
+bool lightningInView(Program& program)
+{
+    return lightningOf(program).top() == kLightningPlace.top();
+}
+
+struct Storm {
+    const char* draws;     // one per 2000 ms: 'F' a flash, '.' none
+    const char* timeline;  // each second from 1 s on: 'X' lightning in view
+    int thunders;
+};
+
+// Ticks that fall due together (Timer1 and Timer2) only meet here where the
+// draw gives no flash, so their order does not matter.
+const Storm kStorms[] = {
+    {".....", "..........", 0},
+    {".F...", "...XXXX...", 1},
+    {"FF...", ".XXXX.....", 2},  // the second draw does not lengthen the flash
+    {"F..F.", ".XXXX..XXX", 2},
+};
+
+void PrintTo(const Storm& storm, std::ostream* out)
+{
+    *out << storm.draws;
+}
+
+}  // namespace
+
+class ThunderstormTimeline : public testing::TestWithParam<Storm> {};
+
+TEST_P(ThunderstormTimeline, FlashLastsFourSecondsFromTheDrawThatStartedIt)
+{
+    const Storm storm = GetParam();
+    ProgramHarness h;
+    h.platform().random().seed(seedForDraws(storm.draws));
+    h.start();
+
+    std::string seen;
+    for (std::size_t second = 1; second <= std::strlen(storm.timeline); ++second) {
+        h.advance(1000);
+        const bool inView = lightningInView(h.program());
+        seen += inView ? 'X' : '.';
+        if (!inView) {
+            EXPECT_EQ(litPoints(h.grab(), kAboveTitle), 0) << "at " << second << " s";
+        }
+    }
+    EXPECT_EQ(seen, storm.timeline);
+    EXPECT_EQ(thunderRequests(h), storm.thunders);
+}
+
+INSTANTIATE_TEST_SUITE_P(Draws, ThunderstormTimeline, testing::ValuesIn(kStorms));
+
+TEST(Thunderstorm, LightningSpansTheTopOfTheScreenDuringAFlashAndIsUnseenBetween)
+{
+    ProgramHarness h;
+    h.platform().random().seed(seedForDraws("F..."));
+    h.start();
+    h.advance(2000);
+    ASSERT_TRUE(lightningInView(h.program()));
+
+    // The bolts strike left, right and both within the first frames.
+    QRect lit;
+    for (int step = 0; step < 40; ++step, h.advance(5)) {
+        const QImage display = h.grab();
+        if (step == 0 && qEnvironmentVariableIsSet("WH_SHOTS"))
+            display.save(QDir(qEnvironmentVariable("WH_SHOTS")).filePath("start-flash.png"));
+        for (int y = 0; y < kAboveTitle.height(); ++y)
+            for (int x = 0; x < display.width(); ++x)
+                if ((display.pixel(x, y) & 0xffffff) != 0)
+                    lit |= QRect(x, y, 1, 1);
+    }
+    EXPECT_TRUE(kLightningPlace.contains(lit)) << "lit " << lit.x() << "," << lit.y() << " "
+                                               << lit.width() << "x" << lit.height();
+    EXPECT_LT(lit.left(), kLightningPlace.left() + 30);
+    EXPECT_GT(lit.right(), kLightningPlace.right() - 30);
+
+    // After the flash the lightning plays on out of view; none of its frames shows.
+    h.advance(6000 - h.now());
+    ASSERT_FALSE(lightningInView(h.program()));
+    std::set<int> framesPassed;
+    for (int step = 0; step < 60; ++step, h.advance(50)) {
+        framesPassed.insert(lightningOf(h.program()).frameOnShow());
+        ASSERT_EQ(litPoints(h.grab(), kAboveTitle), 0) << "at " << h.now() << " ms";
+    }
+    EXPECT_GT(framesPassed.size(), 1u) << "the lightning stopped playing";
+}
+
+TEST(Thunderstorm, LightningStartsPlayingAtTheFirstFlashSeen)
+{
+    ProgramHarness h;
+    h.platform().random().seed(seedForDraws("....F"));
+    h.start();
+    h.advance(9999);
+    h.grab();
+    EXPECT_EQ(lightningOf(h.program()).frameOnShow(), 1) << "played before it was seen";
+
+    h.advance(1);
+    ASSERT_TRUE(lightningInView(h.program()));
+    h.grab();
+    h.advance(150);
+    EXPECT_NE(lightningOf(h.program()).frameOnShow(), 1);
+}
+
+TEST(Thunderstorm, GoesOnBehindTheGameScreenAndAMessageBox)
+{
+    HarnessOptions options;
+    options.platform.virtualStart = {2004, 11, 1, 12, 0, 0, 0};  // the calendar says no
+    ProgramHarness h(options);
+    h.platform().random().seed(seedForDraws(".F..F"));
+    h.start();
+
+    pressStartButton(h, "Image2", [&](ModalInfo& game) {
+        EXPECT_EQ(game.screen, h.program().Form1.get());
+        h.advance(4000);
+        EXPECT_TRUE(lightningInView(h.program()));
+        EXPECT_EQ(thunderRequests(h), 1);
+        h.advance(4000);
+        EXPECT_FALSE(lightningInView(h.program()));
+        game.reject();
+    });
+
+    pressStartButton(h, "Image1", [&](ModalInfo& box) {
+        EXPECT_EQ(box.kind, platform::ModalKind::MessageBox);
+        h.advance(2000);
+        EXPECT_TRUE(lightningInView(h.program()));
+        EXPECT_EQ(thunderRequests(h), 2);
+        box.accept();
+    });
+
+    EXPECT_EQ(h.pendingAnswers(), 0);
+    EXPECT_TRUE(h.unanswered().empty());
+}
