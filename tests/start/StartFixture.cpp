@@ -9,8 +9,13 @@ std::uint32_t seedForDraws(const std::string& pattern)
         platform::Random random;
         random.seed(seed);
         bool fits = true;
-        for (const char wanted : pattern)
-            fits = fits && ((random.below(10) >= 8) == (wanted == 'F'));
+        for (const char wanted : pattern) {
+            const int draw = random.below(10);
+            if (wanted == 'F' || wanted == '.')
+                fits = fits && ((draw >= 8) == (wanted == 'F'));
+            else
+                fits = fits && draw == wanted - '0';
+        }
         if (fits)
             return seed;
     }

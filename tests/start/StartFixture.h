@@ -16,8 +16,9 @@
 #include <string>
 
 // A seed whose first draws below 10 follow `pattern`, one letter per draw:
-// 'F' a flash (8 or 9), '.' none (0 to 7). Found with a Random of our own,
-// so the test never assumes which numbers the source gives.
+// 'F' a flash (8 or 9), '.' none (0 to 7), a digit exactly that number.
+// Found with a Random of our own, so the test never assumes which numbers
+// the source gives.
 std::uint32_t seedForDraws(const std::string& pattern);
 
 // The element's centre in display coordinates.

@@ -37,7 +37,7 @@ bool lightningInView(Program& program)
 }
 
 struct Storm {
-    const char* draws;     // one per 2000 ms: 'F' a flash, '.' none
+    const char* draws;     // one per 2000 ms, as seedForDraws reads them
     const char* timeline;  // each second from 1 s on: 'X' lightning in view
     int thunders;
 };
@@ -46,8 +46,8 @@ struct Storm {
 // draw gives no flash, so their order does not matter.
 const Storm kStorms[] = {
     {".....", "..........", 0},
-    {".F...", "...XXXX...", 1},
-    {"FF...", ".XXXX.....", 2},  // the second draw does not lengthen the flash
+    {"78...", "...XXXX...", 1},  // the highest draw without a flash, the lowest with one
+    {"98...", ".XXXX.....", 2},  // the second draw does not lengthen the flash
     {"F..F.", ".XXXX..XXX", 2},
 };
 
