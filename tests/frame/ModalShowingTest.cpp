@@ -127,3 +127,26 @@ INSTANTIATE_TEST_SUITE_P(Displays, FirstShowPositionTest,
                                          PositionCase{1024, 768, true, 112, 84},
                                          PositionCase{800, 600, true, 0, 0},
                                          PositionCase{640, 480, true, 0, 0}));
+
+TEST_F(FrameTest, KeysPressedOnTheDisplayReachTheKeyStepOfTheOpenModalScreenOnce)
+{
+    auto& main = makeScreen("Main", true);
+    std::vector<int> mainKeys;
+    main.setSteps({.create = {}, .show = {}, .close = {}, .keyDown = [&](int k) { mainKeys.push_back(k); }});
+    auto& modal = makeScreen("Modal");
+    std::vector<int> keys;
+    modal.setSteps({.create = {}, .show = {}, .close = {}, .keyDown = [&](int k) {
+                        keys.push_back(k);
+                        if (k == platform::key::Escape)
+                            modal.close();
+                    }});
+    h.answerNext([&](ModalInfo&) {
+        h.key(Qt::Key_Return);
+        h.key(Qt::Key_Escape);
+    });
+    modal.showModal();
+
+    EXPECT_EQ(keys, (std::vector<int>{platform::key::Enter, platform::key::Escape}));
+    EXPECT_TRUE(mainKeys.empty());
+    EXPECT_TRUE(h.unanswered().empty());
+}

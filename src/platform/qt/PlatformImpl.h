@@ -75,8 +75,6 @@ public:
     // Tests: pictures given by name instead of the embedded ones.
     std::map<QString, QByteArray> pictureOverrides;
 
-    void handleKeyPress(WindowFrame& window, QKeyEvent& event);
-
     // Plays through the system's sound output; tests only note the request.
     void playSound(const std::string& bareName, SoundMode mode);
     std::vector<std::pair<std::string, SoundMode>> soundRequests;
@@ -92,6 +90,7 @@ private:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void answerModal(ModalInfo info);
+    void closeIfStuck(QEventLoop& loop, const ModalInfo& info);
     void activate(WindowFrame& window, QWidget* focus);
     void installTerminationHandlers();
 

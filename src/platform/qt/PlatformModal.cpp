@@ -9,26 +9,12 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
 #include <QKeyEvent>
 #include <QTimer>
 
 namespace platform {
 namespace {
-
-int keyCode(const QKeyEvent& event)
-{
-    switch (event.key()) {
-    case Qt::Key_Escape:
-        return key::Escape;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return key::Enter;
-    default:
-        break;
-    }
-    const int k = event.key();
-    return k < 0x100 ? k : 0;
-}
 
 bool isHostKey(const QKeyEvent& event)
 {
@@ -66,7 +52,11 @@ WindowFrame* PlatformImpl::activeWindow() const
 
 void PlatformImpl::activate(WindowFrame& window, QWidget* focus)
 {
-    host_->proxy()->setFocus();
+    // The host window, its scene and the display's proxy must all hold the
+    // focus, or the first key after a window opens would only move it there.
+    host_->activateWindow();
+    host_->setFocus(Qt::ActiveWindowFocusReason);
+    host_->scene()->setFocusItem(host_->proxy(), Qt::ActiveWindowFocusReason);
     QWidget* target = focus ? focus : window.client();
     if (target)
         target->setFocus(Qt::ActiveWindowFocusReason);
@@ -84,6 +74,8 @@ void PlatformImpl::runModal(WindowFrame& window, ModalInfo info, QWidget* focus)
     activate(window, focus);
     info.window = &window;
     QTimer::singleShot(0, this, [this, info] { answerModal(info); });
+    if (virtualClock_)
+        closeIfStuck(loop, info);
     loop.exec();
     window.hide();
     const QPointer<QWidget> previousFocus = modals_.back().previousFocus;
@@ -92,6 +84,16 @@ void PlatformImpl::runModal(WindowFrame& window, ModalInfo info, QWidget* focus)
         activate(*top, previousFocus && windowOf(previousFocus) == top ? previousFocus.data() : nullptr);
     if (terminating_)
         QTimer::singleShot(0, this, [this] { routeCloseRequest(); });
+}
+
+void PlatformImpl::closeIfStuck(QEventLoop& loop, const ModalInfo& info)
+{
+    // A test whose answer left its window open would wait for ever; after a
+    // minute of real time the window is noted as unanswered and closed.
+    QTimer::singleShot(60'000, &loop, [this, info] {
+        unansweredModals.push_back(info);
+        info.reject();
+    });
 }
 
 void PlatformImpl::endModal(const WindowFrame& window)
@@ -172,22 +174,7 @@ bool PlatformImpl::eventFilter(QObject* watched, QEvent* event)
     WindowFrame* window = windowOf(watched);
     if (!window)
         return false;
-    if (window != activeWindow())
-        return true;  // another window is modal: this one takes no input
-    if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget())
-        handleKeyPress(*window, static_cast<QKeyEvent&>(*event));
-    return false;
-}
-
-void PlatformImpl::handleKeyPress(WindowFrame& window, QKeyEvent& event)
-{
-    auto* screenWindow = dynamic_cast<ScreenWindow*>(&window);
-    if (!screenWindow)
-        return;
-    const int code = keyCode(event);
-    screenWindow->screen().deliverKey(code);
-    if (code == key::Enter || code == key::Escape)
-        screenWindow->pressDefaultOrCancel(code == key::Enter);
+    return window != activeWindow();  // another window is modal: this one takes no input
 }
 
 }  // namespace platform

@@ -4,7 +4,27 @@
 #include "platform/Screen.h"
 #include "platform/qt/Surface.h"
 
+#include <QKeyEvent>
+
 namespace platform {
+namespace {
+
+int keyCode(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Escape:
+        return key::Escape;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return key::Enter;
+    default:
+        break;
+    }
+    const int k = event.key();
+    return k < 0x100 ? k : 0;
+}
+
+}  // namespace
 
 ScreenWindow::ScreenWindow(Screen& screen, QWidget* display, bool framed, const QString& caption,
                            QColor background)
@@ -36,6 +56,19 @@ void ScreenWindow::pressDefaultOrCancel(bool isEnter) const
             return;
         }
     }
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void ScreenWindow::keyPressEvent(QKeyEvent* event)
+{
+    const int code = keyCode(*event);
+    screen_.deliverKey(code);
+    if (code == key::Enter || code == key::Escape)
+        pressDefaultOrCancel(code == key::Enter);
+    event->accept();
 }
 
 }  // namespace platform

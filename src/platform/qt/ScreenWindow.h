@@ -20,6 +20,11 @@ public:
     // Enter runs the default push button, Escape the cancel button, if any.
     void pressDefaultOrCancel(bool isEnter) const;
 
+protected:
+    // Keys that no element took come here: the screen's key step sees them,
+    // then Enter and Escape go to the default and cancel buttons.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     Screen& screen_;
     Surface* surface_;
