@@ -17,6 +17,10 @@ QString mappedFamily(const std::string& family)
 QFont baseFont(const Font& font)
 {
     QFont qfont(mappedFamily(font.family));
+    // The old dialog face runs about five percent narrower than its stand-in;
+    // texts made to fit their labels keep fitting.
+    if (font.family == "MS Sans Serif")
+        qfont.setStretch(94);
     qfont.setStyleStrategy(QFont::PreferAntialias);
     qfont.setBold(font.bold);
     qfont.setUnderline(font.underline);

@@ -109,7 +109,9 @@ PlatformImpl::PlatformImpl(int& argc, char** argv, PlatformOptions options)
 
     display_ = std::make_unique<QWidget>();
     display_->setAutoFillBackground(true);
-    display_->setPalette(QPalette(Qt::black));
+    QPalette displayPalette = display_->palette();
+    displayPalette.setColor(QPalette::Window, Qt::black);  // only the bars and the desktop
+    display_->setPalette(displayPalette);
     display_->resize(options_.monitorWidth, options_.monitorHeight);
     host_ = std::make_unique<HostWindow>(display_.get());
     host_->onCloseRequest = [this] { routeCloseRequest(); };
