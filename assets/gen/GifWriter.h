@@ -1,5 +1,5 @@
 #pragma once
-// Writes a picture as a GIF89a file, block by block as the spec describes it:
+// Writes a picture as a GIF89a file, block by block as its GifSpec describes it:
 // the loop count, comments, an optional foreign application block, and for each frame
 // its graphic control block, rectangle, colour table (global or local) and interlacing.
 
@@ -11,7 +11,7 @@ namespace artgen {
 
 class GifWriter {
 public:
-    // Throws std::runtime_error when the spec cannot be written as it stands
+    // Throws std::runtime_error when the GifSpec cannot be written as it stands
     // (a frame outside the screen, a delay out of range, no frames, ...).
     static QByteArray encode(const GifSpec& spec);
 };

@@ -1,5 +1,5 @@
 #pragma once
-// One element of a screen description: the spec of whichever kind it is and,
+// One element of a screen description: the settings of whichever kind it is and,
 // for the children of a panel, the panel's name. A screen adds the elements of
 // its description in their order, which is also their drawing order.
 
