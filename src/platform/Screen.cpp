@@ -50,11 +50,6 @@ Surface* Screen::surfaceFor(Panel* parent) const
     return parent ? parent->childSurface() : &window_->surface();
 }
 
-QWidget* Screen::widgetFor(Panel* parent) const
-{
-    return surfaceFor(parent);
-}
-
 Label& Screen::addLabel(const LabelSpec& spec, Panel* parent)
 {
     return adopt<Label>(*this, surfaceFor(parent), spec);
@@ -67,7 +62,7 @@ PictureElement& Screen::addPicture(const PictureSpec& spec)
 
 ListBox& Screen::addListBox(const ListBoxSpec& spec, Panel* parent)
 {
-    return adopt<ListBox>(*this, surfaceFor(parent), widgetFor(parent), spec);
+    return adopt<ListBox>(*this, surfaceFor(parent), surfaceFor(parent), spec);
 }
 
 Panel& Screen::addPanel(const PanelSpec& spec)
@@ -77,7 +72,7 @@ Panel& Screen::addPanel(const PanelSpec& spec)
 
 PushButton& Screen::addPushButton(const PushButtonSpec& spec)
 {
-    return adopt<PushButton>(*this, surfaceFor(nullptr), widgetFor(nullptr), spec);
+    return adopt<PushButton>(*this, surfaceFor(nullptr), surfaceFor(nullptr), spec);
 }
 
 Bevel& Screen::addBevel(const BevelSpec& spec)

@@ -108,7 +108,6 @@ private:
     template <class T, class... Args>
     T& adopt(Args&&... args);
     Surface* surfaceFor(Panel* parent) const;
-    QWidget* widgetFor(Panel* parent) const;
     void checkNameIsFree(const std::string& name, const Element* except) const;
 
     Platform& platform_;

@@ -4,6 +4,17 @@
 
 namespace platform {
 
+// Only still pictures have pixels to read and write; an animated one answers
+// black and ignores text.
+Colour PictureSource::pixel(int, int) const
+{
+    return kBlack;
+}
+
+void PictureSource::drawText(const std::string&, const Font&, int, Colour, int, int)
+{
+}
+
 std::unique_ptr<PictureSource> PictureSource::load(const QByteArray& bytes, bool gif, Clock& clock,
                                                    bool animate)
 {

@@ -4,15 +4,6 @@
 
 namespace platform {
 
-Colour PictureSource::pixel(int, int) const
-{
-    return kBlack;
-}
-
-void PictureSource::drawText(const std::string&, const Font&, int, Colour, int, int)
-{
-}
-
 StillSource::StillSource(const QByteArray& bmp) : picture_(bmp)
 {
     picture_.setChangedHandler([this] {
