@@ -61,20 +61,30 @@ void paintHair(QPainter& p, int frame)
 {
     std::mt19937 random(2727);
     std::vector<QPainterPath> locks;
-    const QPointF root(61, 52);
-    // Locks spring out all round the head, longest at the sides, and stir in the heat.
-    for (int i = 0; i < 15; ++i) {
-        const qreal angle = 100 + 340.0 * i / 14.0 + uniform(random, -8, 8);
-        const qreal length = 24 + 14 * std::abs(std::cos(qDegreesToRadians(angle))) + uniform(random, 0, 8);
-        const qreal wave = 9 * std::sin(frame * 2.1 + i * 1.3);
-        const QPointF middle = polar(root, angle + wave * 0.5, length * 0.55);
-        const QPointF tip = polar(middle, angle + wave + uniform(random, -25, 25), length * 0.5);
-        locks.push_back(taperedLimb({polar(root, angle, 8), middle, tip}, 11, 0));
+    const QPointF root(61, 54);
+    // Frizzy locks spring out all round the head, longest at the sides, each kinked
+    // twice and curling at its tip; they stir in the heat from the pot.
+    for (int i = 0; i < 21; ++i) {
+        const qreal angle = 95 + 350.0 * i / 20.0 + uniform(random, -7, 7);
+        const qreal length = 25 + 18 * std::abs(std::cos(qDegreesToRadians(angle))) + uniform(random, 0, 9);
+        const qreal wave = 7 * std::sin(frame * 2.1 + i * 1.3);
+        const qreal kink = uniform(random, 14, 26) * (i % 2 ? 1 : -1);
+        const QPointF first = polar(root, angle + wave * 0.3 + kink * 0.4, length * 0.45);
+        const QPointF second = polar(first, angle + wave * 0.6 - kink, length * 0.3);
+        const QPointF tip = polar(second, angle + wave + kink * 1.6, length * 0.3);
+        locks.push_back(taperedLimb({polar(root, angle, 8), first, second, tip}, 12, 0));
     }
     QRadialGradient white(root, 46, root + QPointF(-8, -10));
     white.setColorAt(0.3, kHair);
     white.setColorAt(1, kHairShade);
     inkTogether(p, locks, white, kInk, 1.2);
+    // Strands across the locks, so the mass reads as hair and not as a star.
+    p.setPen(QPen(kHairShade, 0.9, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 21; i += 2) {
+        const qreal angle = 95 + 350.0 * i / 20.0;
+        p.drawPath(smoothOpen({polar(root, angle, 12), polar(root, angle + 8, 20), polar(root, angle + 3, 27)}));
+    }
 }
 
 QPainterPath robe()
@@ -92,9 +102,9 @@ void paintFace(QPainter& p)
     // The cauldron's green glow from below.
     p.save();
     p.setClipPath(head);
-    QLinearGradient glow(0, 62, 0, 80);
+    QLinearGradient glow(0, 68, 0, 80);
     glow.setColorAt(0, QColor(130, 240, 70, 0));
-    glow.setColorAt(1, QColor(130, 240, 70, 120));
+    glow.setColorAt(1, QColor(130, 240, 70, 70));
     p.fillRect(QRectF(40, 40, 40, 40), glow);
     p.restore();
     // A long hooked nose with a wart, squinting yellow eyes, a grin with one tooth.
