@@ -160,7 +160,7 @@ void paintSkeleton(QPainter& p, const Gait& g, qreal lineWidth)
     for (int side : {-1, 1}) {
         const QPointF eye(x + side * 4.4, -119 + up);
         p.setBrush(kInk);
-        p.drawEllipse(eye, 3.8, 4.2);
+        p.drawEllipse(eye, 4.3, 4.6);
         QRadialGradient glow(eye, 3.4);
         glow.setColorAt(0, QColor(230, 255, 220));
         glow.setColorAt(0.45, kEyeGlow);
@@ -169,7 +169,10 @@ void paintSkeleton(QPainter& p, const Gait& g, qreal lineWidth)
         p.drawEllipse(eye, 2.4, 2.6);
     }
     p.setBrush(kInk);
-    p.drawPath(cartoonkit::polygon({{x, -115 + up}, {x - 2, -111 + up}, {x + 2, -111 + up}}));
+    p.drawPath(cartoonkit::polygon({{x, -115.5 + up}, {x - 2.2, -111.5 + up}, {x + 2.2, -111.5 + up}}));
+    // Hollow cheeks under the sockets.
+    for (int side : {-1, 1})
+        p.drawPath(cartoonkit::polygon({{x + side * 9.6, -116 + up}, {x + side * 7, -111 + up}, {x + side * 9.2, -110 + up}}));
     p.setPen(QPen(kInk, 0.9));
     p.drawLine(QPointF(x - 6, -109.5 + up), QPointF(x + 6, -109.5 + up));
     for (qreal t = -4.5; t <= 4.6; t += 2.25)

@@ -156,6 +156,9 @@ GifFrame frameOf(const Flight& flight, int index)
         if (flight.present)
             paintRider(p, {flight.x, flightHeight(flight.x)}, index % 2);
     }, false);
+    // Each frame covers the whole picture; putting back what lay under it (3) leaves the
+    // canvas clear for the next, as clearing it (2) would.
+    frame.disposal = 3;
     return frame;
 }
 
