@@ -123,10 +123,14 @@ QPainterPath witch(int flutter)
     QPainterPath profile = cartoonkit::polygon({{-15, -28}, {-23, -23.5}, {-16, -24}, {-19, -19.5}, {-13, -21}});
     QPainterPath brim = smoothClosed({{-26, -28}, {-12, -32}, {4, -33}, {-10, -29}});
     QPainterPath hat = smoothClosed({{-18, -30}, {-10, -42}, {0, -49}, {11, -47 + 2 * f}, {3, -44}, {-2, -32}});
-    QPainterPath cloak = cartoonkit::polygon({{-9, -22}, {6, -23}, {18, -20 + f}, {30, -15 - 2 * f}, {24, -13 - f},
-                                              {33, -8 + 2 * f}, {22, -8}, {26, -2 + f}, {12, -5}, {3, -10}});
-    QPainterPath hair = cartoonkit::polygon({{-9, -29}, {4, -27}, {14, -25 + f}, {6, -23}, {16, -20 - f}, {4, -19},
-                                             {10, -14 + f}, {-6, -19}});
+    // The cloak streams back from her shoulders in three ragged tails.
+    QPainterPath cloak = taperedLimb({{-6, -20}, {8, -19 + f}, {22, -16 - f}, {34, -14 + 2 * f}}, 9, 0);
+    cloak = cloak.united(taperedLimb({{-4, -16}, {10, -12}, {22, -9 + f}, {31, -5 - f}}, 8, 0));
+    cloak = cloak.united(taperedLimb({{0, -10}, {10, -5}, {20, -1 - f}}, 7, 0));
+    // Long hair in strands blown out behind her head.
+    QPainterPath hair = taperedLimb({{-9, -27}, {2, -28}, {12, -27 + f}, {20, -29 - f}}, 4, 0);
+    hair = hair.united(taperedLimb({{-8, -24}, {3, -23}, {13, -22 - f}, {21, -21 + f}}, 4, 0));
+    hair = hair.united(taperedLimb({{-8, -22}, {1, -19}, {9, -18 + f}, {16, -16}}, 3.5, 0));
     QPainterPath all = body;
     for (const QPainterPath& part : {skirt, leg, boot, arm, head, profile, brim, hat, cloak, hair})
         all = all.united(part);
