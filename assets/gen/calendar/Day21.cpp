@@ -22,7 +22,7 @@ constexpr QSize pictureSize{128, 128};
 constexpr int frameCount = 31;
 constexpr int delay = 7;
 // The ghost shows from this frame to riseEnd; before and after it the grave is alone.
-constexpr int riseStart = 4;   // 0-based
+constexpr int riseStart = 3;   // 0-based
 constexpr int riseEnd = 26;
 constexpr qreal ghostHeight = 46;
 
@@ -103,8 +103,8 @@ std::optional<GhostPose> ghostAt(int frame)
     if (frame < riseStart || frame > riseEnd)
         return std::nullopt;
     const qreal t = qreal(frame - riseStart) / (riseEnd - riseStart);
-    const qreal startTop = 47, endTop = -ghostHeight - 2;
-    const qreal top = startTop + (endTop - startTop) * (0.35 * t + 0.65 * t * t);
+    const qreal startTop = 44, endTop = -ghostHeight - 2;
+    const qreal top = startTop + (endTop - startTop) * (0.45 * t + 0.55 * t * t);
     // The sway grows once the ghost is clear of the stone, so it comes up straight behind it.
     const qreal sway = 7 * std::sin(2 * std::numbers::pi * t * 1.2) * std::min(1.0, 2.5 * t);
     return GhostPose{{64 + sway, top}, 2 * std::numbers::pi * frame / 6.0};

@@ -42,7 +42,7 @@ qreal ease(qreal t)
 void leg(QPainter& p, QPointF hip, qreal side, int index, qreal step)
 {
     // The front pairs reach up, the back pairs down; moving pairs swap a little.
-    const qreal spread = -34 + index * 24 + ((index % 2 == 0) ? 1 : -1) * 7 * step;
+    const qreal spread = -52 + index * 34 + ((index % 2 == 0) ? 1 : -1) * 7 * step;
     const qreal a = spread * 3.14159265 / 180;
     const QPointF knee = hip + QPointF(side * 11 * std::cos(a), -7 + 11 * std::sin(a));
     const QPointF foot = knee + QPointF(side * 7 * std::cos(a * 0.6), 9 + 4 * std::sin(a));
