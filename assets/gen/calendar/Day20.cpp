@@ -56,7 +56,7 @@ QPainterPath body(const Pose& pose)
 void hair(QPainter& p, const Pose& pose)
 {
     constexpr int locks = 9;
-    const QPointF crown(mid, 31);
+    const QPointF crown(mid, 28);
     std::vector<QPointF> outline;
     std::vector<std::pair<QPointF, QPointF>> strands;
     for (int k = 0; k <= 2 * locks; ++k) {
@@ -69,8 +69,8 @@ void hair(QPainter& p, const Pose& pose)
         if (tip)
             strands.emplace_back(cartoonkit::polar(crown, angle, 16), point);
     }
-    for (const QPointF fringe : {QPointF(17, 2), QPointF(9, -1), QPointF(3, 2), QPointF(-4, -2), QPointF(-10, 1),
-                                 QPointF(-17, 2)})
+    for (const QPointF fringe : {QPointF(18, 2), QPointF(10, -2), QPointF(3, 0), QPointF(-4, -3), QPointF(-11, -1),
+                                 QPointF(-18, 2)})
         outline.push_back(crown + fringe);
     QPainterPath mass;
     mass.moveTo(outline.front());
