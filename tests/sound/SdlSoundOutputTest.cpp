@@ -1,11 +1,16 @@
-// The SDL output on a machine without sound: which drivers it tries, and that
+// The SDL output where sound goes missing: which drivers it tries, that
 // without any audio server it stays silent, never counts as playing and says
-// so in one line on stderr instead of the audio libraries' own noise.
+// so in one line on stderr instead of the audio libraries' own noise, and
+// that it is heard again once a restarted audio server is back.
 
 #include "platform/sound/AudioDriverChoice.h"
 #include "platform/sound/SdlSoundOutput.h"
 
+#include "EventLoopWait.h"
+#include "MonitorRecorder.h"
+#include "PrivateAudioServer.h"
 #include "TempFolder.h"
+#include "ToneMeter.h"
 #include "WaveBytes.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +90,37 @@ TEST(SdlSoundOutputWithoutAudioServer, PlaysNothingCountsNothingAsPlayingAndSays
 
     EXPECT_NE(written.find("no audio device"), std::string::npos) << written;
     EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 1) << written;
+}
+
+TEST(SdlSoundOutputAfterAudioServerRestart, IsHeardAgainOnTheServerThatCameBack)
+{
+    PrivateAudioServer server;
+    if (!server.start())
+        GTEST_SKIP() << "no PulseAudio server can be started here";
+    const ScopedEnvironment pulse("PULSE_SERVER", server.address().c_str());
+    TempFolder folder;
+    const auto sound = (folder.path() / "tone.wav").string();
+    writeFile(sound, pcm16Wave(tone(440, 1.0, 0.5)));
+
+    platform::SdlSoundOutput output;
+    ASSERT_TRUE(output.isOpen());
+    output.play(sound);
+    EXPECT_TRUE(output.isPlaying());
+    server.stop();
+    EXPECT_TRUE(waitFor([&] { return !output.isPlaying(); }, 5000))
+        << "a sound on a server that is gone would silence every thunder";
+
+    ASSERT_TRUE(server.start());
+    MonitorRecorder recorder(server.monitor());
+    ASSERT_TRUE(recorder.waitUntilRecording(15000));
+    waitMillis(2000);  // a brand-new sink holds up its first moments of sound
+    const auto start = recorder.samples().size();
+    output.play(sound);
+    EXPECT_EQ(output.opens(), 2) << "the device is opened afresh";
+    EXPECT_TRUE(waitFor([&] { return !output.isPlaying(); }, 5000));
+    waitMillis(500);
+    const std::span<const std::int16_t> heard(recorder.samples());
+    EXPECT_GT(ToneMeter(MonitorRecorder::sampleRate).loudestBlockLevel(heard.subspan(start), 440), 0.25);
 }
 
 }  // namespace
