@@ -204,8 +204,10 @@ protected:
 TEST_F(LongRunOfRequests, EveryInterruptingOneIsHeardAndNoYieldingOneWhileAToneSounds)
 {
     auto requests = schedule(200);
-    // A brand-new sink holds up its first moments of sound.
-    waitMillis(2000);
+    // A stream new to the sink may hold up its first moments of sound; the
+    // run is about what comes after.
+    player_.play(fileOf(0), SoundMode::Interrupting);
+    recordUntilQuiet(recorder_->samples().size());
     QElapsedTimer clock;
     clock.start();
     for (auto& request : requests) {
