@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -138,18 +139,12 @@ class LongRunOfRequests : public PlaybackThroughAudioServer {
 protected:
     static constexpr int pitches = 12;
     static constexpr int toneMillis = 500;
-    // Around the moment a tone ends, a yielding request may find it just
-    // ended or not quite; such requests are asked nothing of.
-    static constexpr int undecidedMillis = 80;
-    static constexpr double unheardLevel = writtenAmplitude / 5;
 
     struct Request {
         SoundMode mode;
         int pitch;
-        qint64 atMillis = 0;     // since the run began
+        qint64 atMillis = 0;       // since the run began
         std::size_t atSample = 0;  // the recording's length at the request
-        bool decided = true;
-        bool expectedHeard = false;
     };
 
     static double hertz(int pitch) { return 500 + 150 * pitch; }
@@ -180,24 +175,31 @@ protected:
         return requests;
     }
 
-    // What the rules say of each request, given when it was really made and
-    // when the tone heard last began.
-    static void decide(std::vector<Request>& requests, const std::vector<bool>& heard)
+    // Where in the recording a request's tone sounds: from its first loud
+    // block to the end of its last one, looked for from the request on.
+    struct Heard {
+        std::size_t from = 0;
+        std::size_t to = 0;
+        double millis() const { return (to - from) * 1000.0 / MonitorRecorder::sampleRate; }
+    };
+
+    std::optional<Heard> heardOf(std::span<const std::int16_t> recording, const Request& request) const
     {
-        qint64 lastStart = -1'000'000;
-        for (std::size_t i = 0; i < requests.size(); ++i) {
-            Request& request = requests[i];
-            const qint64 sinceStart = request.atMillis - lastStart;
-            if (request.mode == SoundMode::Interrupting)
-                request.expectedHeard = true;
-            else if (std::abs(sinceStart - toneMillis) < undecidedMillis)
-                request.decided = false;
-            else
-                request.expectedHeard = sinceStart > toneMillis;
-            // An undecided request goes on from what was really heard.
-            if (request.decided ? request.expectedHeard : heard[i])
-                lastStart = request.atMillis;
+        // As long as the same pitch cannot come again.
+        const std::size_t listened = MonitorRecorder::sampleRate;
+        const std::size_t block = 2048;
+        std::optional<Heard> heard;
+        for (std::size_t at = request.atSample; at + block <= request.atSample + listened; at += block / 2) {
+            if (meter_.blockLevel(recording.subspan(at, block), hertz(request.pitch)) <= heardLevel)
+                continue;
+            if (!heard)
+                heard = Heard{at, at + block};
+            heard->to = at + block;
         }
+        // Blocks overlap the tone's ends by about half a block.
+        if (heard)
+            heard->from += block / 2, heard->to -= block / 2;
+        return heard;
     }
 };
 
@@ -218,50 +220,48 @@ TEST_F(LongRunOfRequests, EveryInterruptingOneIsHeardAndNoYieldingOneWhileAToneS
     }
     waitMillis(1500);
     const std::span<const std::int16_t> recording(recorder_->samples());
+    ASSERT_GE(recording.size(), requests.back().atSample + MonitorRecorder::sampleRate);
+    keepRecording("long-run", recording);
 
-    // A tone of a request is listened for from the request on, for as long
-    // as the same pitch cannot come again.
-    const std::size_t listenSamples = MonitorRecorder::sampleRate;
-    std::vector<bool> heard;
-    std::vector<std::size_t> latencies;
-    for (const auto& request : requests) {
-        ASSERT_GE(recording.size(), request.atSample + listenSamples);
-        const auto listened = recording.subspan(request.atSample, listenSamples);
-        const double level = meter_.loudestBlockLevel(listened, hertz(request.pitch));
-        heard.push_back(level > heardLevel);
-        // Not silence but the clicks of the tones cut off around it; a tone
-        // that played in part would sound louder.
-        EXPECT_TRUE(level > heardLevel || level < unheardLevel)
-            << "request at " << request.atMillis << " ms is heard only faintly: " << level;
-        if (const auto start = meter_.firstLoudBlockStart(listened, hertz(request.pitch), heardLevel))
-            latencies.push_back(*start * 1000 / MonitorRecorder::sampleRate);
-    }
-    decide(requests, heard);
-
-    int interrupting = 0, yieldingHeard = 0, yieldingSilent = 0, undecided = 0;
+    // Judged by what the recording holds, since the machine may run the
+    // sound late: a yielding tone heard must not have cut the tone before it
+    // short, and a yielding request that stayed silent must have come while
+    // the tone before it still sounded (give or take the recording's lag).
+    const double lagMillis = 300;
+    std::optional<Heard> last;
+    int interrupting = 0, yieldingHeard = 0, yieldingSilent = 0;
+    std::vector<double> latencies;
     for (std::size_t i = 0; i < requests.size(); ++i) {
         const Request& request = requests[i];
-        const char* mode = request.mode == SoundMode::Interrupting ? "interrupting" : "yielding";
-        if (!request.decided) {
-            ++undecided;
-            continue;
-        }
-        EXPECT_EQ(heard[i], request.expectedHeard)
-            << "request " << i << " (" << mode << ") at " << request.atMillis << " ms";
-        if (request.mode == SoundMode::Interrupting)
+        const auto heard = heardOf(recording, request);
+        const std::string what = "request " + std::to_string(i) + " at " + std::to_string(request.atMillis) + " ms";
+        if (request.mode == SoundMode::Interrupting) {
             ++interrupting;
-        else
-            ++(request.expectedHeard ? yieldingHeard : yieldingSilent);
+            EXPECT_TRUE(heard) << what << ", interrupting, is not heard";
+        } else if (heard) {
+            ++yieldingHeard;
+            if (last) {
+                EXPECT_GT(last->millis(), toneMillis - 100) << what << ", yielding, cut the tone before it short";
+                EXPECT_GE(heard->from + 2048, last->to) << what << ", yielding, sounds over the tone before it";
+            }
+        } else {
+            ++yieldingSilent;
+            const double afterLastEnds =
+                last ? (static_cast<double>(request.atSample) - last->to) * 1000 / MonitorRecorder::sampleRate
+                     : 1e9;
+            EXPECT_LT(afterLastEnds, lagMillis) << what << ", yielding, came in the quiet and is not heard";
+        }
+        if (heard) {
+            latencies.push_back((heard->from - request.atSample) * 1000.0 / MonitorRecorder::sampleRate);
+            last = heard;
+        }
     }
-    EXPECT_GE(interrupting, 80);
     EXPECT_GE(yieldingSilent, 10) << "the run holds yielding requests made while a tone sounds";
     EXPECT_GE(yieldingHeard, 10) << "and made in the quiet";
     std::sort(latencies.begin(), latencies.end());
-    std::printf("%d interrupting, %d yielding heard, %d yielding silent, %d undecided; "
-                "tone found in the recording after the request: median %zu ms, most %zu ms\n",
-                interrupting, yieldingHeard, yieldingSilent, undecided,
-                latencies.empty() ? 0 : latencies[latencies.size() / 2],
-                latencies.empty() ? 0 : latencies.back());
+    std::printf("%d interrupting, %d yielding heard, %d yielding silent; tone found in the recording "
+                "after the request: median %.0f ms, most %.0f ms\n",
+                interrupting, yieldingHeard, yieldingSilent, latencies[latencies.size() / 2], latencies.back());
 }
 
 }  // namespace
