@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -35,6 +37,26 @@ void syncFolderOf(const QString& path)
     ::close(descriptor);
 }
 
+// Every byte written, and every write's answer looked at: a short write or
+// ENOSPC on a full disk ends the save before anything is renamed.
+bool writeWhole(QSaveFile& file, const std::string& bytes)
+{
+    const auto size = static_cast<qint64>(bytes.size());
+    return file.write(bytes.data(), size) == size;
+}
+
+// The file the system holds is as long as what we wrote, and the disk has
+// taken it: a file system that finds no room only when the data goes out
+// says so here, still before the rename.
+bool reachedTheDisk(const QSaveFile& file, std::size_t size)
+{
+    const int descriptor = file.handle();
+    struct stat status {};
+    if (descriptor < 0 || ::fstat(descriptor, &status) != 0 || static_cast<std::size_t>(status.st_size) != size)
+        return false;
+    return ::fsync(descriptor) == 0 || errno == EINVAL;  // EINVAL: a file system that cannot sync
+}
+
 }  // namespace
 
 FileContent readFileContent(const std::string& path)
@@ -56,10 +78,12 @@ bool replaceFileAtomically(const std::string& path, const std::string& bytes)
     if (target.exists() && (target.isDir() || isMarkedReadOnly(target)))
         return false;
     QSaveFile file(target.absoluteFilePath());
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that no write is left for commit(): commit() does not
+    // look at the result of the flush it does first, and on a full disk it
+    // would rename an empty file over data.pac and call that a success.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size)
+    if (!writeWhole(file, bytes) || !reachedTheDisk(file, bytes.size()))
         return false;  // QSaveFile drops its temporary file on destruction
     if (!file.commit())
         return false;
