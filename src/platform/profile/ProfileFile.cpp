@@ -4,7 +4,6 @@
 #include "platform/profile/Cp1252.h"
 #include "platform/profile/IniDocument.h"
 #include "platform/profile/ProfileStorage.h"
-#include "platform/profile/StorableKeyText.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -60,6 +59,19 @@ std::optional<bool> wholeNumberIsNonZero(const std::string& text)
 bool isSingleLine(const std::string& text)
 {
     return text.find_first_of("\r\n") == std::string::npos;
+}
+
+// What the file itself needs of a key (in Windows-1252) to give it back: one
+// line, no "=", and not taken for a header or a note. Control characters and
+// the bytes the code page leaves unassigned are carried as they are, so a
+// name read from a hand-edited file can always be written back; keeping them
+// out of new names is the name prompt's business.
+bool readsBackAsKey(const std::string& fileKey)
+{
+    if (!isSingleLine(fileKey) || fileKey.find('=') != std::string::npos)
+        return false;
+    const auto first = fileKey.find_first_not_of(" \t");
+    return first == std::string::npos || (fileKey[first] != '[' && fileKey[first] != ';');
 }
 
 }  // namespace
@@ -161,12 +173,11 @@ std::string ProfileFile::sectionForWrite(const std::string& section) const
 
 ProfileFile::Entry ProfileFile::entryForWrite(const Entry& entry) const
 {
-    if (!isStorableKeyText(entry.first) || !isSingleLine(entry.second))
-        failWrite();
+    const auto fileKey = toFileText(entry.first);
     const auto fileValue = toFileText(entry.second);
-    if (!fileValue)
+    if (!fileKey || !fileValue || !readsBackAsKey(*fileKey) || !isSingleLine(*fileValue))
         failWrite();
-    return {utf8ToCp1252(entry.first), *fileValue};
+    return {*fileKey, *fileValue};
 }
 
 }  // namespace platform

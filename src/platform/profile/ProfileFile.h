@@ -37,8 +37,9 @@ public:
     std::vector<std::string> readSectionValues(const std::string& section) const;
 
     // Replaces the key in place, or adds it at the end of its section, or adds
-    // the section at the end of the file, or creates the file. Keys must pass
-    // isStorableKeyText and values must be single lines, or the write fails.
+    // the section at the end of the file, or creates the file. Keys and values
+    // must be single lines of Windows-1252, and a key must hold no "=" and not
+    // start like a header or a note, or the write fails.
     void writeValue(const std::string& section, const std::string& key, const std::string& value);
 
     // Writes "1" or "0".
