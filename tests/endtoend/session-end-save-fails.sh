@@ -65,7 +65,9 @@ status=$?
 cmp -s "$folder/data.pac" "$folder/data.pac.before" || { echo "FAIL: data.pac changed"; exit 1; }
 expected_line="Wiebold's Halloween: Unable to write to $folder/data.pac."
 if [ "$how" = twice ]; then
-  [ "$status" -eq $((128 + 1)) ] || { echo "FAIL: exit status $status, not ended by the second signal (SIGHUP)"; cat "$folder/err.log"; exit 1; }
+  # Whichever of the two is handled second ends the program, by its own signal.
+  [ "$status" -eq $((128 + 1)) ] || [ "$status" -eq $((128 + 15)) ] ||
+    { echo "FAIL: exit status $status, not ended by a signal of the session"; cat "$folder/err.log"; exit 1; }
   ! grep -q "Unable to write" "$folder/err.log" || { echo "FAIL: close steps ran after the second signal"; exit 1; }
   echo "PASS: a second signal ended the program at once"
 else

@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 #include "platform/profile/Cp1252.h"
+#include "platform/profile/FileEncoding.h"
 #include "platform/profile/IniDocument.h"
 #include "platform/profile/ProfileStorage.h"
 
@@ -20,9 +21,14 @@ std::string absolutePath(const std::string& path)
     return absolute.empty() ? path : absolute.lexically_normal().string();
 }
 
+IniDocument documentOf(FileContent content)
+{
+    return IniDocument(fileTextAsCp1252(std::move(content.bytes)));
+}
+
 IniDocument loadForReading(const std::string& path)
 {
-    return IniDocument(readFileContent(path).bytes);
+    return documentOf(readFileContent(path));
 }
 
 // A text with a character the code page lacks cannot be in the file at all.
@@ -92,16 +98,17 @@ bool ProfileFile::readFlag(const std::string& section, const std::string& key, b
     return wholeNumberIsNonZero(*value).value_or(false);
 }
 
-std::vector<std::string> ProfileFile::readSectionValues(const std::string& section) const
+std::vector<std::string> ProfileFile::readSectionValues(const std::string& section, std::size_t most) const
 {
     std::vector<std::string> lines;
     const auto fileSection = toFileText(section);
-    if (!fileSection)
+    if (!fileSection || most == 0)
         return lines;
-    for (const auto& [key, value] : loadForReading(path_).entries(*fileSection)) {
+    loadForReading(path_).forEachEntry(*fileSection, [&](std::string_view key, std::string_view value) {
         if (!value.empty())
-            lines.push_back(cp1252ToUtf8(key) + "=" + cp1252ToUtf8(value));
-    }
+            lines.push_back(cp1252ToUtf8(std::string(key)) + "=" + cp1252ToUtf8(std::string(value)));
+        return lines.size() < most;
+    });
     return lines;
 }
 
@@ -142,14 +149,19 @@ void ProfileFile::writeSection(const std::string& section, const std::vector<Ent
     save(document);
 }
 
+void ProfileFile::removeLeftoverSaves() const
+{
+    removeLeftoverReplaces(path_, std::chrono::minutes(1));
+}
+
 // A file that is there but cannot be read must not be overwritten with what
 // little we know: that would throw its content away.
 IniDocument ProfileFile::loadForUpdate() const
 {
-    const auto content = readFileContent(path_);
+    auto content = readFileContent(path_);
     if (content.state == FileContent::State::Unreadable)
         failWrite();
-    return IniDocument(content.bytes);
+    return documentOf(std::move(content));
 }
 
 void ProfileFile::save(const IniDocument& document) const
