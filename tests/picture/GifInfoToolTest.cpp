@@ -139,9 +139,9 @@ TEST(GifInfoTool, reportsAnUnreadableFileOnOneLineAndFails)
     }
 }
 
-// Two files that other decoders read: a frame with two control blocks shows
-// the delay of the last, and a code size of 12 bits is named as the fault.
-TEST(GifInfoTool, reportsTheLastControlBlockAndAnUnallowedCodeSize)
+// A frame with two control blocks shows the delay of the last; a code size of
+// 12 bits and a frame far beyond the canvas limit are named as the fault.
+TEST(GifInfoTool, reportsTheLastControlBlockAndNamesWhatItRefuses)
 {
     QTemporaryDir dir;
     TestFrame point = PixelText::frame(QRect(0, 0, 1, 1), "G", 0, 0, 30);
@@ -166,4 +166,13 @@ TEST(GifInfoTool, reportsTheLastControlBlockAndAnUnallowedCodeSize)
     ASSERT_EQ(refused.err.size(), 1);
     EXPECT_TRUE(refused.err[0].contains("the picture's code size 12 is not allowed")) << refused.err[0].toStdString();
     EXPECT_FALSE(refused.err[0].contains("truncated")) << refused.err[0].toStdString();
+
+    bytes[codeSizeAt] = 2;
+    bytes[codeSizeAt - 5] = bytes[codeSizeAt - 4] = bytes[codeSizeAt - 3] = bytes[codeSizeAt - 2] = '\xff';
+    const QString huge = writeFile(dir, "huge-frame.gif", bytes);
+    const ToolRun tooLarge = gifinfo({huge});
+    EXPECT_EQ(tooLarge.exitCode, 1);
+    ASSERT_EQ(tooLarge.err.size(), 1);
+    EXPECT_TRUE(tooLarge.err[0].contains("frame 1 of 65535 x 65535 pixels is too large"))
+        << tooLarge.err[0].toStdString();
 }

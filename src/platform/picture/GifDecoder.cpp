@@ -256,7 +256,8 @@ private:
     {
         if (!source_.ranOut && file_->Error == D_GIF_ERR_READ_FAILED && source_.position > 0)
             fail("the picture's code size " + std::to_string(source_.data[source_.position - 1])
-                 + " is not allowed" + whereItFailed());
+                 + " is not allowed (frame " + std::to_string(gif_.frames.size() + 1) + ", byte "
+                 + std::to_string(source_.position) + " of " + std::to_string(source_.size) + ")");
         failRead();
     }
 
