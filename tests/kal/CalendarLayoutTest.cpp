@@ -119,8 +119,9 @@ TEST_F(CalendarTest, WindowIsBorderlessBlackWithItsOwnIconAndCoversTheDisplay)
         const QRect doorPlace = inView(door());
         for (int y = 0; y < 600; y += 3) {
             for (int x = 0; x < 800; x += 3) {
-                if (!hint.contains(x, y) && !doorPlace.contains(x, y))
+                if (!hint.contains(x, y) && !doorPlace.contains(x, y)) {
                     ASSERT_EQ(display.pixel(x, y) & 0xffffff, 0u) << x << "," << y;
+                }
             }
         }
     });
