@@ -39,6 +39,9 @@ void CalendarTest::onCalendar(const std::function<void()>& body, bool bodyCloses
         opened = modal.screen == &calendar();
         // The button's release, as a user lets go once the calendar is up.
         h().release(at.x(), at.y());
+        // Offscreen, the display is drawn only when a test looks at it;
+        // a user sees the calendar at once, and its pictures start then.
+        h().grab();
         body();
         if (!bodyCloses)
             modal.reject();
