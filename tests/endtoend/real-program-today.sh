@@ -63,8 +63,8 @@ click 151 155  # the Kalender button
 shot before
 
 # Where the door stands on this day: 32 left of and above the middle of the
-# day's picture; the wood point (38, 44) of the door, the middle of its part
-# in view.
+# day's picture. The number's cell, from (40, 70) of the door, is filled with
+# the wood's colour; its top rows lie above the digits.
 case $day in
   13) door="225 380" ;;
   20) door="709 244" ;;
@@ -72,8 +72,8 @@ case $day in
   *) echo "FAIL: no door place known for day $day"; exit 1 ;;
 esac
 read -r dx dy <<<"$door"
-wood=$(colour_at "$folder/before.png" $((dx + 38)) $((dy + 44)))
-near "$wood" 156 123 57 || { echo "FAIL: no door wood at $dx,$dy+(38,44): $wood"; exit 1; }
+wood=$(colour_at "$folder/before.png" $((dx + 52)) $((dy + 72)))
+near "$wood" 156 123 57 || { echo "FAIL: no door with its number at $dx,$dy: $wood"; exit 1; }
 hint=$(colour_at "$folder/before.png" 300 576)
 orange=$(convert "$folder/before.png" -crop "$(awk -v s="$scale" 'BEGIN { printf "%dx%d", 196 * s, 20 * s }')+$(screen_x 278)+$(screen_y 566)" \
   -fx 'r > 0.8 && g > 0.35 && g < 0.65 && b < 0.25 ? 1 : 0' -format '%[fx:mean]' info:)
@@ -81,7 +81,7 @@ awk -v o="$orange" 'BEGIN { exit !(o > 0.05) }' || { echo "FAIL: no orange Escap
 
 click $((dx + 40)) $((dy + 110 > 599 ? 590 : dy + 110))  # on the door, below its number
 shot after
-left=$(colour_at "$folder/after.png" $((dx + 38)) $((dy + 44)))
+left=$(colour_at "$folder/after.png" $((dx + 52)) $((dy + 72)))
 if near "$left" 156 123 57; then
   echo "FAIL: the door is still there after the click ($left)"; exit 1
 fi
