@@ -328,3 +328,25 @@ TEST(CalendarArt, RedGhostAppearsOnlyAfterItsBlackFirstFrame)
         reddest = std::max(reddest, pointsWhere(shown[i], [](QRgb p) { return qRed(p) > 2 * qGreen(p) + 40; }));
     EXPECT_GT(reddest, 100) << "no red ghost after the black";
 }
+
+TEST(CalendarArt, TheDaysUseEveryDisposalMethodBothKindsOfTableAndComments)
+{
+    std::set<int> disposals;
+    bool global = false, local = false;
+    int comments = 0;
+    for (const AnimatedCase& c : animatedPictures()) {
+        if (!isDay(c.file))
+            continue;
+        const ReadGif& gif = picture(c.file);
+        for (const ReadFrame& f : gif.frames) {
+            if (f.hasControlBlock)
+                disposals.insert(f.disposal);
+            (f.localTable ? local : global) = true;
+        }
+        comments += gif.comments;
+    }
+    EXPECT_EQ(disposals, (std::set<int>{0, 1, 2, 3}));
+    EXPECT_TRUE(global);
+    EXPECT_TRUE(local);
+    EXPECT_GE(comments, 1);
+}

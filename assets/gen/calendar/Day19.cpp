@@ -1,5 +1,5 @@
-// 19 October: a young witch with long red hair, in a blue robe and pointed hat strewn
-// with golden stars, stirring a purple cauldron of glowing green brew with a long
+// 19 October: a young witch with long golden hair, in a blue robe and pointed hat strewn
+// with golden stars, stirring a purple cauldron of glowing turquoise brew with a long
 // paddle; sparks rise from the brew and her broom leans beside her. Six frames make one
 // turn of the paddle and one life of every spark.
 #include "CalendarDays.h"
@@ -29,12 +29,12 @@ constexpr QColor robeDark(26, 38, 128);
 constexpr QColor starGold(255, 222, 90);
 constexpr QColor skinLight(255, 226, 200);
 constexpr QColor skinDark(222, 150, 124);
-constexpr QColor hairLight(255, 150, 60);
-constexpr QColor hairDark(176, 50, 20);
+constexpr QColor hairLight(255, 230, 120);
+constexpr QColor hairDark(196, 126, 30);
 constexpr QColor potLight(190, 110, 240);
 constexpr QColor potDark(70, 24, 110);
-constexpr QColor brewLight(200, 255, 170);
-constexpr QColor brewDark(40, 190, 90);
+constexpr QColor brewLight(210, 255, 255);
+constexpr QColor brewDark(20, 170, 210);
 constexpr QColor wood(150, 96, 50);
 constexpr QColor woodDark(84, 50, 24);
 
@@ -127,7 +127,7 @@ void face(QPainter& p)
     DInk::outlined(p, head, DInk::lit(c, 16, c + QPointF(4, -4), skinLight, skinDark), ink, 1.5);
     // Big friendly eye looking down into the brew, rosy cheek and a smile.
     DInk::outlined(p, DInk::ellipse(c + QPointF(5, -1), 3.6, 4.2), Qt::white, ink, 1.1);
-    p.fillPath(DInk::ellipse(c + QPointF(6.4, 0.4), 2.1, 2.6), QColor(40, 140, 70));
+    p.fillPath(DInk::ellipse(c + QPointF(6.4, 0.4), 2.1, 2.6), QColor(60, 90, 210));
     p.fillPath(DInk::ellipse(c + QPointF(6.8, 0.6), 1, 1.3), QColor(10, 20, 10));
     p.fillPath(DInk::ellipse(c + QPointF(6, -0.8), 0.7, 0.7), Qt::white);
     p.strokePath(cartoonkit::smoothOpen({c + QPointF(1, -7), c + QPointF(5, -8.5), c + QPointF(9, -7)}),
@@ -135,7 +135,7 @@ void face(QPainter& p)
     p.fillPath(DInk::ellipse(c + QPointF(2, 6), 3.4, 2.2), QColor(255, 150, 150));
     p.strokePath(cartoonkit::smoothOpen({c + QPointF(7, 8), c + QPointF(10, 9.5), c + QPointF(13, 7.5)}),
                  DInk::pen(QColor(150, 40, 50), 1.3));
-    // A fringe of red hair over the brow.
+    // A fringe of golden hair over the brow.
     const QPainterPath fringe = smoothClosed({c + QPointF(-12, -6), c + QPointF(0, -13), c + QPointF(12, -10),
                                               c + QPointF(8, -6), c + QPointF(0, -7), c + QPointF(-6, -2)});
     DInk::outlined(p, fringe, DInk::linear(c + QPointF(0, -12), c, hairLight, hairDark), ink, 1.2);
@@ -204,7 +204,7 @@ void brew(QPainter& p, int frame)
         const QRectF ring(potCentre.x() - 26 + k * 10, potRimY - 4 + k * 1.8, 52 - k * 20, 9 - k * 3.6);
         arc.arcMoveTo(ring, -turn + k * 140);
         arc.arcTo(ring, -turn + k * 140, 150);
-        p.strokePath(arc, DInk::pen(QColor(235, 255, 210), 1.4));
+        p.strokePath(arc, DInk::pen(QColor(240, 255, 255), 1.4));
     }
     p.restore();
 }
