@@ -84,6 +84,8 @@ public:
     Screen* mainWindow() const;
     // Runs the main window's show step, then shows it.
     void showMainWindow();
+    // Runs the event loop until the program ends; the program's exit status:
+    // 1 when a close step failed at the end of the session (no box could say so).
     int exec();
     void quit();
     bool isEnding() const;
