@@ -101,7 +101,7 @@ PlatformImpl::PlatformImpl(int& argc, char** argv, PlatformOptions options)
         virtualClock_ = clock.get();
         clock_ = std::move(clock);
     } else {
-        clock_ = std::make_unique<RealClock>();
+        clock_ = std::make_unique<RealClock>(options_.today);
     }
     options_.monitorWidth = monitorSize(options_).width();
     options_.monitorHeight = monitorSize(options_).height();
