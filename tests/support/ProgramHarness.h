@@ -45,6 +45,10 @@ public:
     void press(int x, int y, Qt::MouseButton button = Qt::LeftButton);
     void release(int x, int y, Qt::MouseButton button = Qt::LeftButton);
     void click(int x, int y, Qt::MouseButton button = Qt::LeftButton);
+    // Moves the pointer there with no button held, as the window system does.
+    void moveTo(int x, int y);
+    // The pointer's shape that the view shows where the pointer is.
+    Qt::CursorShape pointerShape();
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void type(const QString& text);
 
