@@ -4,6 +4,8 @@
 
 #include "HuntersFixture.h"
 
+#include "platform/qt/WindowFrame.h"
+
 #include <QDir>
 #include <QImage>
 #include <QPushButton>

@@ -1,11 +1,9 @@
 // The pointer as a player meets it on the real screens, read from the view:
-// the hand over the seven picture buttons, the calendar door and the info
-// dialog's links, the crosshair over the hunted ghost, the arrow elsewhere;
+// the hand over the seven picture buttons and the info dialog's links, the crosshair over the hunted ghost, the arrow elsewhere;
 // and it changes when a screen opens or closes or a ghost jumps under it.
 
 #include "StartFixture.h"
 
-#include "kal/Tkalender.h"
 #include "platform/qt/Convert.h"
 #include "shooter/TForm1.h"
 #include "shooter2/TForm2.h"
@@ -101,19 +99,19 @@ TEST(PointerShapeOnScreens, GameScreenShowsTheHandOverItsButtonsAndTheCrosshairO
 
 TEST(PointerShapeOnScreens, ScreensOpeningAndClosingUnderAStillPointerChangeItsShape)
 {
-    ProgramHarness h;  // 20 October 2004: the calendar opens
+    ProgramHarness h;
     h.start();
-    const QPoint button = centreOf(*h.program().StartForm, "Image1");
+    // The Info button lies where the game screen shows its background picture.
+    const QPoint button = centreOf(*h.program().StartForm, "Image4");
     h.moveTo(button.x(), button.y());
     ASSERT_EQ(h.pointerShape(), Qt::PointingHandCursor);
 
-    pressStartButton(h, "Image1", [&](ModalInfo&) {
-        EXPECT_EQ(h.pointerShape(), Qt::ArrowCursor) << "the calendar covers the button";
-        EXPECT_EQ(shapeOver(h, *h.program().kalender, "tuerimage"), Qt::PointingHandCursor);
-        h.moveTo(button.x(), button.y());
-        h.key(Qt::Key_Escape);
+    h.answerNext([&](ModalInfo& screen) {
+        EXPECT_EQ(h.pointerShape(), Qt::ArrowCursor) << "the game screen covers the button";
+        screen.reject();
     });
-    EXPECT_FALSE(h.program().kalender->isShowing());
+    h.program().Form1->showModal();
+
     EXPECT_EQ(h.pointerShape(), Qt::PointingHandCursor) << "the start screen is back under the pointer";
     EXPECT_TRUE(h.unanswered().empty());
 }

@@ -9,6 +9,7 @@
 #include "shooter/TForm1.h"
 #include "start/TStartForm.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
 #include <cstring>

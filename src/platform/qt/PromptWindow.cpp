@@ -40,6 +40,9 @@ QPushButton* makeButton(const QString& text)
 {
     auto* button = new QPushButton(text);
     button->setFixedSize(75, 23);
+    // Room for the default button's outline, which the style draws around
+    // the button itself; Enter presses the button that has the focus.
+    button->setAutoDefault(true);
     return button;
 }
 
