@@ -150,6 +150,9 @@ TEST(InfoDialog, OkKeepsTheKeyboardFocusWhateverElseIsClicked)
         for (const QPoint& at : clicks) {
             h.click(at.x(), at.y());
             EXPECT_TRUE(ok->widget()->hasFocus()) << "after a click at " << at.x() << "," << at.y();
+            h.clickThroughWindow(at.x(), at.y());
+            EXPECT_TRUE(ok->widget()->hasFocus()) << "after a click at " << at.x() << "," << at.y()
+                                                  << " from the window system";
         }
         h.key(Qt::Key_Space);
         EXPECT_EQ(okPresses, 1) << "Space did not press Ok";

@@ -6,11 +6,14 @@
 #include "StartFixture.h"
 
 #include "platform/qt/HostWindow.h"
+#include "platform/qt/ScreenWindow.h"
+#include "platform/qt/Surface.h"
 #include "shooter/TForm1.h"
 #include "start/TStartForm.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPaintEvent>
 #include <algorithm>
 #include <cstring>
 #include <set>
@@ -167,6 +170,21 @@ TEST(Thunderstorm, GoesOnBehindTheGameScreenAndAMessageBox)
 
 namespace {
 
+// Counts the paints of a widget that reach an area of it.
+struct PaintCounter : QObject {
+    PaintCounter(QWidget& widget, QRect area) : area_(area) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            paints += static_cast<QPaintEvent*>(event)->region().intersects(area_);
+        return false;
+    }
+    int paints = 0;
+
+private:
+    QRect area_;
+};
+
 // A full repaint of the view, as the window system asks for one.
 struct WholeViewRepaint {
     const char* what;
@@ -206,8 +224,10 @@ TEST_P(LightningBehindACover, RepaintOfTheWholeViewDuringACoveredFlashDoesNotSta
     pressStartButton(h, c.cover, [&](ModalInfo& screen) {
         h.advance(2000);
         ASSERT_TRUE(lightningInView(h.program()));
+        PaintCounter lightningArea(h.program().StartForm->window().surface(), kLightningPlace);
         c.repaint.repaint(h.impl().host());
         QCoreApplication::processEvents();
+        EXPECT_GT(lightningArea.paints, 0) << "the view was not repainted over the lightning";
         h.advance(150);
         EXPECT_EQ(lightningOf(h.program()).frameOnShow(), 1) << "started behind the cover";
         screen.reject();

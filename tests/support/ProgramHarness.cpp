@@ -88,6 +88,14 @@ void ProgramHarness::click(int x, int y, Qt::MouseButton button)
     release(x, y, button);
 }
 
+void ProgramHarness::clickThroughWindow(int x, int y)
+{
+    auto& host = impl().host();
+    const QPoint at = host.viewport()->mapTo(&host, viewPoint(x, y));
+    QTest::mouseClick(host.windowHandle(), Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+}
+
 void ProgramHarness::moveTo(int x, int y)
 {
     // Through the window, so the application sees the pointer enter and move
