@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-multimedia-dev libgl-dev libegl-dev
+  qt6-base-dev libgl-dev libegl-dev
+  libsdl2-mixer-dev
   libgif-dev
   fonts-liberation2
   googletest libgtest-dev libbenchmark-dev

@@ -6,6 +6,7 @@
 #include "PngIconWriter.h"
 #include "SaveBytes.h"
 #include "WavWriter.h"
+#include "calendar/CalendarDays.h"
 
 #include <QDir>
 #include <stdexcept>
@@ -63,6 +64,13 @@ void ArtTree::writeGameScreen() const
 void ArtTree::writeCalendar() const
 {
     saveBytes(BmpWriter::encode8(door(), {kDoorWood, qRgb(0, 0, 0)}), path("calendar/tuerimage.bmp"));
+    GifSpec (*const days[])() = {calendarDay13, calendarDay14, calendarDay15, calendarDay16, calendarDay17,
+                                 calendarDay18, calendarDay19, calendarDay20, calendarDay21, calendarDay22,
+                                 calendarDay23, calendarDay24, calendarDay25, calendarDay26, calendarDay27,
+                                 calendarDay28, calendarDay29, calendarDay30, calendarDay31};
+    int day = 13;
+    for (GifSpec (*const picture)() : days)
+        saveBytes(GifWriter::encode(picture()), path(QStringLiteral("calendar/GIFImage%1.gif").arg(day++)));
 }
 
 void ArtTree::writeIcons() const

@@ -1,15 +1,19 @@
-// Every animated picture of the start and game screens, read back with giflib, against
-// the table of sizes, frames, delays and loop counts it was drawn for, and the
+// Every animated picture of the start, game and calendar screens, read back with giflib,
+// against the table of sizes, frames, delays and loop counts it was drawn for, and the
 // transparency each one needs to play and draw right.
 
 #include "ArtFiles.h"
 #include "GifReader.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <map>
 #include <set>
 
 namespace {
+
+// In a list of delays: the frame has no graphic control block at all.
+constexpr int kNoControlBlock = -1;
 
 struct AnimatedCase {
     const char* file;
@@ -46,6 +50,25 @@ const std::vector<AnimatedCase>& animatedPictures()
         {"game/hase7.gif", 256, 107, runs({{10, 10}}), 0},
         {"game/hase8.gif", 125, 155, runs({{4, 25}}), 0},
         {"game/hase9.gif", 49, 53, runs({{8, 6}}), 1000},
+        {"calendar/GIFImage13.gif", 100, 273, {23, 22, 22, 10, 19, 10, 10, 10, 10, 10, 15, 24, 23, 40, 22}, 0},
+        {"calendar/GIFImage14.gif", 90, 120, runs({{9, 2}, {1, 6}, {6, 2}, {1, 4}}), 1000},
+        {"calendar/GIFImage15.gif", 190, 150, runs({{4, 20}}), 1000},
+        {"calendar/GIFImage16.gif", 86, 114, runs({{2, 55}}), 1000},
+        {"calendar/GIFImage17.gif", 150, 127, runs({{2, 40}}), 0},
+        {"calendar/GIFImage18.gif", 74, 32, runs({{2, 16}}), 0},
+        {"calendar/GIFImage19.gif", 166, 220, runs({{1, 2}, {2, 3}, {1, 1}, {2, 3}}), 0},
+        {"calendar/GIFImage20.gif", 98, 157, runs({{1, 50}, {1, 20}, {1, 12}, {8, 6}}), 997},
+        {"calendar/GIFImage21.gif", 128, 128, runs({{31, 7}}), 1000},
+        {"calendar/GIFImage22.gif", 124, 208, runs({{1, 400}, {12, 10}}), 0},
+        {"calendar/GIFImage23.gif", 51, 145, runs({{1, 150}, {10, 10}, {1, 150}, {10, 10}}), 0},
+        {"calendar/GIFImage24.gif", 125, 125, runs({{1, 5}, {9, 1}}), 1000},
+        {"calendar/GIFImage25.gif", 60, 85, runs({{4, 15}}), 0},
+        {"calendar/GIFImage26.gif", 58, 139, runs({{20, 5}}), 0},
+        {"calendar/GIFImage27.gif", 122, 195, runs({{3, 25}}), 0},
+        {"calendar/GIFImage28.gif", 173, 199, runs({{4, 10}}), 0},
+        {"calendar/GIFImage29.gif", 149, 187, {kNoControlBlock, 0, 0}, 1000},
+        {"calendar/GIFImage30.gif", 200, 100, runs({{5, 1}, {1, 80}, {4, 1}}), 999},
+        {"calendar/GIFImage31.gif", 120, 90, {120, 30, 10}, 0},
     };
     return table;
 }
@@ -62,6 +85,29 @@ const ReadGif& picture(const std::string& file)
 bool isGhost(const std::string& file)
 {
     return file.rfind("game/hase", 0) == 0;
+}
+
+bool isDay(const std::string& file)
+{
+    return file.rfind("calendar/", 0) == 0;
+}
+
+// Day pictures with a background of their own: nothing beneath them ever shows.
+bool hasOwnBackground(const std::string& file)
+{
+    static const std::set<std::string> days{
+        "calendar/GIFImage14.gif", "calendar/GIFImage17.gif", "calendar/GIFImage22.gif", "calendar/GIFImage26.gif",
+        "calendar/GIFImage28.gif", "calendar/GIFImage29.gif", "calendar/GIFImage31.gif"};
+    return days.count(file) > 0;
+}
+
+int clearPoints(const QImage& shown)
+{
+    int clear = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            clear += qAlpha(shown.pixel(x, y)) == 0;
+    return clear;
 }
 
 // A frame point that lets what lies beneath show.
@@ -84,9 +130,8 @@ TEST(AnimatedArt, HasItsSizeFramesDelaysAndLoopCount)
         EXPECT_EQ(gif.loops, c.loops);
         std::vector<int> delays;
         for (const ReadFrame& f : gif.frames) {
-            EXPECT_TRUE(f.hasControlBlock);
             EXPECT_TRUE(QRect(0, 0, c.width, c.height).contains(f.rect)) << "a frame leaves the screen";
-            delays.push_back(f.delay);
+            delays.push_back(f.hasControlBlock ? f.delay : kNoControlBlock);
         }
         EXPECT_EQ(delays, c.delays);
     }
@@ -196,4 +241,112 @@ TEST(AnimatedArt, TheSetUsesEveryDisposalMethodBothKindsOfTableAndForeignBlocks)
     EXPECT_TRUE(local);
     EXPECT_GE(comments, 1);
     EXPECT_GE(foreign, 1);
+}
+
+TEST(CalendarArt, DaysWithABackgroundOfTheirOwnShowNoClearPointInAnyFrame)
+{
+    for (const AnimatedCase& c : animatedPictures()) {
+        if (!hasOwnBackground(c.file))
+            continue;
+        SCOPED_TRACE(c.file);
+        const std::vector<QImage> shown = builtUpFrames(picture(c.file));
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            EXPECT_EQ(clearPoints(shown[i]), 0) << "frame " << i + 1;
+    }
+}
+
+TEST(CalendarArt, BlackBackedDaysCarryTheTransparencyFlagButNeverUseIt)
+{
+    for (const char* file : {"calendar/GIFImage14.gif", "calendar/GIFImage17.gif", "calendar/GIFImage22.gif",
+                             "calendar/GIFImage26.gif", "calendar/GIFImage28.gif"}) {
+        SCOPED_TRACE(file);
+        for (const ReadFrame& f : picture(file).frames) {
+            ASSERT_GE(f.transparentIndex, 0);
+            EXPECT_FALSE(f.usesIndex(f.transparentIndex));
+        }
+    }
+}
+
+TEST(CalendarArt, GhoulAndCastleCarryNoTransparencyFlagOnTheirFirstFrame)
+{
+    for (const char* file : {"calendar/GIFImage29.gif", "calendar/GIFImage31.gif"}) {
+        SCOPED_TRACE(file);
+        const ReadGif& gif = picture(file);
+        ASSERT_FALSE(gif.frames.empty());
+        EXPECT_LT(gif.frames[0].transparentIndex, 0);
+        EXPECT_EQ(gif.frames[0].rect, QRect(0, 0, gif.width, gif.height)) << "the first frame must cover the screen";
+    }
+}
+
+TEST(CalendarArt, EveryOtherDayLetsTheScreenShowThroughInEveryFrame)
+{
+    int days = 0;
+    for (const AnimatedCase& c : animatedPictures()) {
+        if (!isDay(c.file) || hasOwnBackground(c.file))
+            continue;
+        SCOPED_TRACE(c.file);
+        ++days;
+        const std::vector<QImage> shown = builtUpFrames(picture(c.file));
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            EXPECT_GT(clearPoints(shown[i]), 0) << "frame " << i + 1;
+    }
+    EXPECT_EQ(days, 12);
+}
+
+TEST(CalendarArt, WailingGhostShowsNothingForItsFirstHalfSecond)
+{
+    const ReadGif& gif = picture("calendar/GIFImage20.gif");
+    ASSERT_FALSE(gif.frames.empty());
+    EXPECT_TRUE(gif.frames[0].allTransparent());
+    const std::vector<QImage> shown = builtUpFrames(gif);
+    EXPECT_EQ(clearPoints(shown[0]), gif.width * gif.height);
+    EXPECT_LT(clearPoints(shown[1]), gif.width * gif.height) << "the ghost must appear after the empty frame";
+}
+
+TEST(CalendarArt, BurningGhoulEndsOnItsFirstFrame)
+{
+    const std::vector<QImage> shown = builtUpFrames(picture("calendar/GIFImage29.gif"));
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_TRUE(shown[2] == shown[0]);
+    EXPECT_FALSE(shown[1] == shown[0]) << "the flames must show in the middle frame";
+}
+
+TEST(CalendarArt, RedGhostAppearsOnlyAfterItsBlackFirstFrame)
+{
+    const std::vector<QImage> shown = builtUpFrames(picture("calendar/GIFImage22.gif"));
+    ASSERT_EQ(shown.size(), 13u);
+    const auto pointsWhere = [](const QImage& image, auto test) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += test(image.pixel(x, y));
+        return count;
+    };
+    EXPECT_EQ(pointsWhere(shown[0], [](QRgb p) { return p == qRgb(0, 0, 0); }), 124 * 208);
+    int reddest = 0;
+    for (std::size_t i = 1; i < shown.size(); ++i)
+        reddest = std::max(reddest, pointsWhere(shown[i], [](QRgb p) { return qRed(p) > 2 * qGreen(p) + 40; }));
+    EXPECT_GT(reddest, 100) << "no red ghost after the black";
+}
+
+TEST(CalendarArt, TheDaysUseEveryDisposalMethodBothKindsOfTableAndComments)
+{
+    std::set<int> disposals;
+    bool global = false, local = false;
+    int comments = 0;
+    for (const AnimatedCase& c : animatedPictures()) {
+        if (!isDay(c.file))
+            continue;
+        const ReadGif& gif = picture(c.file);
+        for (const ReadFrame& f : gif.frames) {
+            if (f.hasControlBlock)
+                disposals.insert(f.disposal);
+            (f.localTable ? local : global) = true;
+        }
+        comments += gif.comments;
+    }
+    EXPECT_EQ(disposals, (std::set<int>{0, 1, 2, 3}));
+    EXPECT_TRUE(global);
+    EXPECT_TRUE(local);
+    EXPECT_GE(comments, 1);
 }

@@ -111,3 +111,29 @@ ReadGif readGifFile(const QString& path)
         return {};
     return readGif(file.readAll());
 }
+
+std::vector<QImage> builtUpFrames(const ReadGif& gif)
+{
+    std::vector<QImage> shown;
+    QImage canvas(gif.width, gif.height, QImage::Format_ARGB32);
+    canvas.fill(Qt::transparent);
+    for (const ReadFrame& f : gif.frames) {
+        const QImage before = canvas.copy();
+        for (int y = 0; y < f.rect.height(); ++y)
+            for (int x = 0; x < f.rect.width(); ++x) {
+                const int index = f.indexAt(x, y);
+                const QPoint at = f.rect.topLeft() + QPoint(x, y);
+                if (index != f.transparentIndex && canvas.rect().contains(at))
+                    canvas.setPixel(at, f.table.at(static_cast<std::size_t>(index)));
+            }
+        shown.push_back(canvas.copy());
+        const QRect cleared = f.rect.intersected(canvas.rect());
+        if (f.disposal == 2)
+            for (int y = cleared.top(); y <= cleared.bottom(); ++y)
+                for (int x = cleared.left(); x <= cleared.right(); ++x)
+                    canvas.setPixel(x, y, 0u);
+        if (f.disposal == 3)
+            canvas = before;
+    }
+    return shown;
+}

@@ -4,6 +4,7 @@
 
 #include <gif_lib.h>
 #include <QByteArray>
+#include <QImage>
 #include <QRect>
 #include <QRgb>
 #include <QString>
@@ -40,3 +41,8 @@ struct ReadGif {
 
 ReadGif readGif(const QByteArray& bytes);
 ReadGif readGifFile(const QString& path);
+
+// The picture as shown while each frame is up: every frame drawn over what the previous
+// ones left, after their disposal (2 clears a frame's rectangle, 3 restores what lay
+// there before it). Points nothing has covered have alpha 0.
+std::vector<QImage> builtUpFrames(const ReadGif& gif);

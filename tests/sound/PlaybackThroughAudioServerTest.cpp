@@ -3,18 +3,22 @@
 // the player plays is recorded from the sink's monitor and listened for.
 // Without that server the tests skip: they never play on a user's speakers.
 
-#include "platform/sound/QtSoundOutput.h"
+#include "platform/sound/SdlSoundOutput.h"
 #include "platform/sound/SoundFinder.h"
 #include "platform/sound/SoundPlayer.h"
 
+#include "AudioServerCheck.h"
 #include "EventLoopWait.h"
 #include "MonitorRecorder.h"
 #include "TempFolder.h"
 #include "ToneMeter.h"
 #include "WaveBytes.h"
 
-#include <QProcess>
-#include <QRegularExpression>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <optional>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -23,38 +27,20 @@ namespace {
 using platform::SoundMode;
 using namespace soundtest;
 
-const char* const privateSinkName = "wh_null";
 constexpr double lowHertz = 440;
 constexpr double highHertz = 1000;
 constexpr double writtenAmplitude = 0.5;
 constexpr double heardLevel = writtenAmplitude / 2;
 constexpr double silentLevel = writtenAmplitude / 20;
 
-// The default sink's name as the audio server tells it, or "" when no server
-// answers.
-std::string defaultSink()
-{
-    QProcess pactl;
-    pactl.start("pactl", {"info"});
-    if (!pactl.waitForFinished(5000) || pactl.exitCode() != 0)
-        return {};
-    const auto match = QRegularExpression("^Default Sink: (\\S+)$", QRegularExpression::MultilineOption)
-                           .match(QString::fromUtf8(pactl.readAllStandardOutput()));
-    return match.hasMatch() ? match.captured(1).toStdString() : std::string();
-}
-
 class PlaybackThroughAudioServer : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        const auto sink = defaultSink();
-        if (sink != privateSinkName) {
-            skipReason_ = sink.empty() ? "no PulseAudio server answers"
-                                       : "the default sink is \"" + sink + "\", not the private null sink";
-            skipReason_ += "; run the tests under tests/support/pulse-null-sink.sh";
+        skipReason_ = whyNotListening();
+        if (!skipReason_.empty())
             return;
-        }
-        recorder_ = std::make_unique<MonitorRecorder>(sink + ".monitor");
+        recorder_ = std::make_unique<MonitorRecorder>(privateSinkMonitor());
         if (!recorder_->waitUntilRecording(15000))
             skipReason_ = "parec delivers no recording of the null sink";
     }
@@ -85,7 +71,7 @@ protected:
     inline static std::unique_ptr<MonitorRecorder> recorder_;
     inline static std::string skipReason_;
     TempFolder folder_;
-    platform::QtSoundOutput* output_ = new platform::QtSoundOutput;
+    platform::SdlSoundOutput* output_ = new platform::SdlSoundOutput;
     platform::SoundPlayer player_{std::unique_ptr<platform::SoundOutput>(output_),
                                   std::make_unique<platform::SoundFinder>(
                                       std::vector<std::filesystem::path>{folder_.path()})};
@@ -96,7 +82,7 @@ TEST_F(PlaybackThroughAudioServer, APlayedSoundIsHeardAndAYieldingRequestDuringI
 {
     const auto start = recorder_->samples().size();
     player_.play("low.wav", SoundMode::Interrupting);
-    EXPECT_TRUE(output_->isPlaying()) << "a sound still loading counts as playing";
+    EXPECT_TRUE(output_->isPlaying()) << "a sound counts as playing from its request on";
     // Once while the first sound may still be loading, once while it sounds.
     player_.play("high.wav", SoundMode::Yielding);
     waitMillis(300);
@@ -135,14 +121,147 @@ TEST_F(PlaybackThroughAudioServer, AnInterruptingRequestCutsThePlayingSoundOff)
         << "and not after";
 }
 
-TEST_F(PlaybackThroughAudioServer, RepeatedRequestsReuseOneEffectPerFile)
+TEST_F(PlaybackThroughAudioServer, RepeatedRequestsLoadEachFileOnce)
 {
     for (int i = 0; i < 5; ++i) {
         player_.play("high.wav", SoundMode::Interrupting);
         player_.play("low.wav", SoundMode::Interrupting);
     }
-    EXPECT_EQ(output_->effectsMade(), 2);
+    EXPECT_EQ(output_->loads(), 2);
     output_->stop();
+}
+
+// A long run of requests as a player's would come: interrupting and yielding
+// mixed, 150 to 400 ms apart. Each request plays a short tone of its own
+// pitch (the pitches come round again only after a dozen requests), so the
+// recording tells which request was heard.
+class LongRunOfRequests : public PlaybackThroughAudioServer {
+protected:
+    static constexpr int pitches = 12;
+    static constexpr int toneMillis = 500;
+
+    struct Request {
+        SoundMode mode;
+        int pitch;
+        qint64 atMillis = 0;       // since the run began
+        std::size_t atSample = 0;  // the recording's length at the request
+    };
+
+    static double hertz(int pitch) { return 500 + 150 * pitch; }
+    static std::string fileOf(int pitch) { return "pitch" + std::to_string(pitch) + ".wav"; }
+
+    void SetUp() override
+    {
+        PlaybackThroughAudioServer::SetUp();
+        if (IsSkipped())
+            return;
+        for (int pitch = 0; pitch < pitches; ++pitch)
+            writeFile(folder_.path() / fileOf(pitch),
+                      pcm16Wave(tone(hertz(pitch), toneMillis / 1000.0, writtenAmplitude)));
+    }
+
+    // The same run every time: modes at random, gaps of 150 to 400 ms.
+    static std::vector<Request> schedule(int count)
+    {
+        std::mt19937 random(20261031);
+        std::uniform_int_distribution<int> gap(150, 400);
+        std::vector<Request> requests;
+        qint64 at = 0;
+        for (int i = 0; i < count; ++i) {
+            const SoundMode mode = random() % 2 == 0 ? SoundMode::Interrupting : SoundMode::Yielding;
+            at += gap(random);
+            requests.push_back({mode, i % pitches, at});
+        }
+        return requests;
+    }
+
+    // Where in the recording a request's tone sounds: from its first loud
+    // block to the end of its last one, looked for from the request on.
+    struct Heard {
+        std::size_t from = 0;
+        std::size_t to = 0;
+        double millis() const { return (to - from) * 1000.0 / MonitorRecorder::sampleRate; }
+    };
+
+    std::optional<Heard> heardOf(std::span<const std::int16_t> recording, const Request& request) const
+    {
+        // As long as the same pitch cannot come again.
+        const std::size_t listened = MonitorRecorder::sampleRate;
+        const std::size_t block = 2048;
+        std::optional<Heard> heard;
+        for (std::size_t at = request.atSample; at + block <= request.atSample + listened; at += block / 2) {
+            if (meter_.blockLevel(recording.subspan(at, block), hertz(request.pitch)) <= heardLevel)
+                continue;
+            if (!heard)
+                heard = Heard{at, at + block};
+            heard->to = at + block;
+        }
+        // Blocks overlap the tone's ends by about half a block.
+        if (heard)
+            heard->from += block / 2, heard->to -= block / 2;
+        return heard;
+    }
+};
+
+TEST_F(LongRunOfRequests, EveryInterruptingOneIsHeardAndNoYieldingOneWhileAToneSounds)
+{
+    auto requests = schedule(200);
+    // A stream new to the sink may hold up its first moments of sound; the
+    // run is about what comes after.
+    player_.play(fileOf(0), SoundMode::Interrupting);
+    recordUntilQuiet(recorder_->samples().size());
+    QElapsedTimer clock;
+    clock.start();
+    for (auto& request : requests) {
+        waitFor([&] { return clock.elapsed() >= request.atMillis; }, 5000);
+        request.atMillis = clock.elapsed();
+        request.atSample = recorder_->samples().size();
+        player_.play(fileOf(request.pitch), request.mode);
+    }
+    waitMillis(1500);
+    const std::span<const std::int16_t> recording(recorder_->samples());
+    ASSERT_GE(recording.size(), requests.back().atSample + MonitorRecorder::sampleRate);
+    keepRecording("long-run", recording);
+
+    // Judged by what the recording holds, since the machine may run the
+    // sound late: a yielding tone heard must not have cut the tone before it
+    // short, and a yielding request that stayed silent must have come while
+    // the tone before it still sounded (give or take the recording's lag).
+    const double lagMillis = 300;
+    std::optional<Heard> last;
+    int interrupting = 0, yieldingHeard = 0, yieldingSilent = 0;
+    std::vector<double> latencies;
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const Request& request = requests[i];
+        const auto heard = heardOf(recording, request);
+        const std::string what = "request " + std::to_string(i) + " at " + std::to_string(request.atMillis) + " ms";
+        if (request.mode == SoundMode::Interrupting) {
+            ++interrupting;
+            EXPECT_TRUE(heard) << what << ", interrupting, is not heard";
+        } else if (heard) {
+            ++yieldingHeard;
+            if (last) {
+                EXPECT_GT(last->millis(), toneMillis - 100) << what << ", yielding, cut the tone before it short";
+                EXPECT_GE(heard->from + 2048, last->to) << what << ", yielding, sounds over the tone before it";
+            }
+        } else {
+            ++yieldingSilent;
+            const double afterLastEnds =
+                last ? (static_cast<double>(request.atSample) - last->to) * 1000 / MonitorRecorder::sampleRate
+                     : 1e9;
+            EXPECT_LT(afterLastEnds, lagMillis) << what << ", yielding, came in the quiet and is not heard";
+        }
+        if (heard) {
+            latencies.push_back((heard->from - request.atSample) * 1000.0 / MonitorRecorder::sampleRate);
+            last = heard;
+        }
+    }
+    EXPECT_GE(yieldingSilent, 10) << "the run holds yielding requests made while a tone sounds";
+    EXPECT_GE(yieldingHeard, 10) << "and made in the quiet";
+    std::sort(latencies.begin(), latencies.end());
+    std::printf("%d interrupting, %d yielding heard, %d yielding silent; tone found in the recording "
+                "after the request: median %.0f ms, most %.0f ms\n",
+                interrupting, yieldingHeard, yieldingSilent, latencies[latencies.size() / 2], latencies.back());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The sound tests need an application object: the real output plays through
-// Qt Multimedia, and the installed search path starts at the executable.
+// The sound tests need an application object: the installed search path
+// starts at the executable, and the recorder of the audio server's sink is a
+// child process driven by the event loop.
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #include "platform/sound/SoundPlayer.h"
 
-#include "platform/sound/QtSoundOutput.h"
+#include "platform/sound/SdlSoundOutput.h"
 #include "platform/sound/SoundFinder.h"
 #include "platform/sound/SoundOutput.h"
 #include "platform/sound/WaveFileCheck.h"
@@ -8,7 +8,7 @@
 namespace platform {
 
 SoundPlayer::SoundPlayer()
-    : SoundPlayer(std::make_unique<QtSoundOutput>(),
+    : SoundPlayer(std::make_unique<SdlSoundOutput>(),
                   std::make_unique<SoundFinder>(SoundFinder::installedFolders()))
 {
 }

@@ -1,0 +1,61 @@
+#include "platform/sound/AudioDriverChoice.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+namespace platform {
+namespace {
+
+// Each card has a line that starts with its number; without any, the kernel
+// writes " --- no soundcards ---".
+bool namesACard(const std::string& soundCards)
+{
+    std::istringstream lines(soundCards);
+    for (std::string line; std::getline(lines, line);) {
+        const auto first = line.find_first_not_of(' ');
+        if (first != std::string::npos && std::isdigit(static_cast<unsigned char>(line[first])))
+            return true;
+    }
+    return false;
+}
+
+std::string readSoundCards()
+{
+    std::ifstream in("/proc/asound/cards");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+std::vector<std::string> quietAudioDrivers(const std::vector<std::string>& compiled,
+                                           const std::string& soundCards)
+{
+    const bool alsaHasACard = namesACard(soundCards);
+    std::vector<std::string> drivers;
+    std::copy_if(compiled.begin(), compiled.end(), std::back_inserter(drivers),
+                 [alsaHasACard](const std::string& driver) {
+                     return driver != "disk" && driver != "dummy" && (driver != "alsa" || alsaHasACard);
+                 });
+    return drivers;
+}
+
+void preferQuietAudioDrivers()
+{
+    if (SDL_getenv(SDL_HINT_AUDIODRIVER) != nullptr)
+        return;
+    std::vector<std::string> compiled;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i)
+        compiled.emplace_back(SDL_GetAudioDriver(i));
+    std::string hint;
+    for (const auto& driver : quietAudioDrivers(compiled, readSoundCards()))
+        hint += (hint.empty() ? "" : ",") + driver;
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, hint.c_str());
+}
+
+}  // namespace platform
