@@ -30,3 +30,4 @@ public:
 };
 
 inline constexpr const char* kApplicationTitle = "Wiebold's Halloween";
+inline constexpr const char* kProgramVersion = "1.0.0.0";

@@ -21,6 +21,13 @@ struct LocalDateTime {
     int millisecond = 0;
 };
 
+// A calendar date without a time of day.
+struct LocalDate {
+    int year = 0;
+    int month = 0;  // 1..12
+    int day = 0;    // 1..31
+};
+
 using TimerHandle = std::uint64_t;  // 0 never names a scheduled callback
 
 class Clock {

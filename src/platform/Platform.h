@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -29,6 +30,10 @@ struct PlatformOptions {
     int monitorFrequency = -1;
     bool refuseDisplayModes = false;  // answer every switch with a failure
 
+    // The date the real clock gives as today for the whole run, whatever the
+    // system says; the time of day runs on, the date never moves. None: the
+    // system's date.
+    std::optional<LocalDate> today;
     bool virtualClock = false;            // tests: time passes only when advanced
     LocalDateTime virtualStart{2004, 10, 20, 20, 0, 0, 0};
     bool fullScreen = true;               // the host window at start
@@ -79,6 +84,8 @@ public:
     Screen* mainWindow() const;
     // Runs the main window's show step, then shows it.
     void showMainWindow();
+    // Runs the event loop until the program ends; the program's exit status:
+    // 1 when a close step failed at the end of the session (no box could say so).
     int exec();
     void quit();
     bool isEnding() const;

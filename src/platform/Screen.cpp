@@ -7,6 +7,7 @@
 #include "platform/qt/ScreenWindow.h"
 #include "platform/qt/Surface.h"
 
+#include <QIcon>
 #include <QString>
 
 namespace platform {
@@ -27,6 +28,10 @@ Screen::Screen(Platform& platform, const Options& options) : platform_(platform)
     window_ = std::make_unique<ScreenWindow>(*this, platform.impl().display(),
                                              options.style == Style::Dialog,
                                              toQString(options.caption), toQColor(options.background));
+    if (!options.icon.empty())
+        window_->setWindowIcon(QIcon(QStringLiteral(":/pictures/") + toQString(options.icon)));
+    window_->setMaximumSize(options.maxWidth > 0 ? options.maxWidth : QWIDGETSIZE_MAX,
+                            options.maxHeight > 0 ? options.maxHeight : QWIDGETSIZE_MAX);
     window_->setClientSize(QSize(options.clientWidth, options.clientHeight));
 }
 

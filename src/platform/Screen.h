@@ -38,6 +38,12 @@ public:
         int clientWidth = 800;
         int clientHeight = 600;
         bool centreOnFirstShow = true;
+        // The window's own icon, a picture of the program ("icons/kalender.png");
+        // empty: the program's icon.
+        std::string icon;
+        // Size limits of the whole window, frame included; 0: no limit.
+        int maxWidth = 0;
+        int maxHeight = 0;
     };
 
     struct Steps {

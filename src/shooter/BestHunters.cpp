@@ -31,9 +31,7 @@ BestHunters::BestHunters(platform::Platform& platform, platform::ListBox& list)
 
 void BestHunters::load(const platform::ProfileFile& settings)
 {
-    auto stored = settings.readSectionValues(kSection);
-    if (stored.size() > static_cast<std::size_t>(kMostLines))
-        stored.resize(kMostLines);
+    const auto stored = settings.readSectionValues(kSection, kMostLines);
     list_.clear();
     for (const auto& line : stored)
         list_.addLine(line);

@@ -7,7 +7,9 @@ namespace {
 
 using platform::Colour;
 using platform::Cursor;
+using platform::DescribedElement;
 using platform::Font;
+using platform::TimerSpec;
 
 #ifdef WH_INFO_WEB_ADDRESS
 constexpr const char* kInfoWebAddress = WH_INFO_WEB_ADDRESS;

@@ -3,13 +3,13 @@
 // with places, sizes, pictures, fonts, colours, cursors and start states.
 // Handlers are wired by the screen itself.
 
+#include "platform/DescribedElement.h"
 #include "platform/Screen.h"
-#include "shooter/DescribedElement.h"
 
 #include <vector>
 
 class Form1Description {
 public:
     static platform::Screen::Options window();
-    static std::vector<DescribedElement> elements();
+    static std::vector<platform::DescribedElement> elements();
 };

@@ -1,19 +1,11 @@
 #include "shooter/TForm1.h"
 
 #include "main/Program.h"
+#include "platform/DescribedElement.h"
 #include "platform/Error.h"
 #include "platform/profile/ProfileFile.h"
 #include "shooter/Form1Description.h"
 #include "start/TStartForm.h"
-
-namespace {
-
-template <class... Visitors>
-struct Overloaded : Visitors... {
-    using Visitors::operator()...;
-};
-
-}  // namespace
 
 TForm1::TForm1(Program& program)
     : Screen(program.platform, Form1Description::window()),
@@ -31,23 +23,8 @@ TForm1::TForm1(Program& program)
 
 platform::ListBox& TForm1::addDescribedElements()
 {
-    for (const DescribedElement& element : Form1Description::elements())
-        addDescribedElement(element);
+    platform::addDescribedElements(*this, Form1Description::elements());
     return need<platform::ListBox>("ListBox1");
-}
-
-void TForm1::addDescribedElement(const DescribedElement& element)
-{
-    platform::Panel* parent =
-        element.parentPanel.empty() ? nullptr : &need<platform::Panel>(element.parentPanel);
-    std::visit(Overloaded{
-                   [&](const platform::LabelSpec& spec) { addLabel(spec, parent); },
-                   [&](const platform::PictureSpec& spec) { addPicture(spec); },
-                   [&](const platform::PanelSpec& spec) { addPanel(spec); },
-                   [&](const platform::ListBoxSpec& spec) { addListBox(spec, parent); },
-                   [&](const TimerSpec& spec) { addTimer(spec.name, spec.interval, spec.enabled); },
-               },
-               element.spec);
 }
 
 void TForm1::wireHandlers()

@@ -7,7 +7,6 @@
 #include "shooter/Hunt.h"
 
 class Program;
-struct DescribedElement;
 
 class TForm1 final : public platform::Screen {
 public:
@@ -27,7 +26,6 @@ public:
 
 private:
     platform::ListBox& addDescribedElements();
-    void addDescribedElement(const DescribedElement& element);
     void wireHandlers();
     template <class T>
     T& need(const std::string& name) const;

@@ -71,6 +71,7 @@ void TStartForm::FormCreate()
         close();  // not yet the main window: runs the close step and nothing else
     setBounds(0, 0, 800, 600);
     SettingsFile = std::make_unique<platform::ProfileFile>(platform().settingsFilePath("data.pac"));
+    SettingsFile->removeLeftoverSaves();
 }
 
 void TStartForm::FormShow()

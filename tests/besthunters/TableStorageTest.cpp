@@ -141,3 +141,35 @@ TEST_F(HuntersTest, AwkwardNamesComeBackFromTheFileAsTyped)
     }
     EXPECT_EQ(longName.size(), 255);
 }
+
+// The name prompt keeps control characters, DEL and the bytes the code page
+// leaves unassigned out of new names, but a file edited by hand may hold
+// them: such a name is written back with exactly the bytes it was read with,
+// and the save goes through.
+TEST_F(HuntersTest, HandEditedNamesThePromptWouldRefuseAreWrittenBackByteForByte)
+{
+    std::vector<char> bytes;
+    for (int byte = 0x00; byte < 0x20; ++byte) {
+        if (byte != '\r' && byte != '\n')
+            bytes.push_back(static_cast<char>(byte));
+    }
+    for (const int byte : {0x7F, 0x81, 0x8D, 0x8F, 0x90, 0x9D})
+        bytes.push_back(static_cast<char>(byte));
+
+    for (const char byte : bytes) {
+        SCOPED_TRACE(testing::Message() << "byte 0x" << std::hex << (static_cast<int>(byte) & 0xFF));
+        const QByteArray name = QByteArray("Hex") + byte + "e";
+        const QByteArray file = "[settings]\r\ninfo=1\r\n[highscores]\r\n" + name + "=30\r\nZora=20\r\n";
+        writeDataPac(file);
+        hunters.load(settings);
+        const Lines loaded = table();
+        ASSERT_EQ(loaded.size(), 2u);
+        EXPECT_FALSE(platform::isStorableKeyText(HunterLine::parse(loaded[0]).name()));
+
+        EXPECT_NO_THROW(hunters.save(settings));
+        EXPECT_EQ(dataPacBytes(), file);
+        setTable({});
+        hunters.load(settings);
+        EXPECT_EQ(table(), loaded);
+    }
+}

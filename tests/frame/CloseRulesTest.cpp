@@ -119,3 +119,34 @@ TEST_F(FrameTest, EndOfSessionClosesOpenWindowsFromTheTopRunningTheirCloseSteps)
     EXPECT_EQ(log, (std::vector<std::string>{"prompt cancelled", "modal", "main"}));
     EXPECT_TRUE(h.platform().isEnding());
 }
+
+// Nobody answers a box at the end of a session: a close step's error is one
+// line on stderr, a box asked for then does not wait, every close step still
+// runs, and the program's status tells that something went wrong.
+TEST_F(FrameTest, EndOfSessionReportsCloseStepErrorsOnStderrAndEndsWithStatusOne)
+{
+    auto& main = makeScreen("Main", true);
+    auto& modal = makeScreen("Modal");
+    std::vector<std::string> log;
+    main.setSteps({.create = {}, .show = {}, .close = [&] {
+                       h.platform().messageBox("Bis bald!");
+                       log.push_back("main");
+                   },
+                   .keyDown = {}});
+    modal.setSteps({.create = {}, .show = {}, .close = [&] {
+                        log.push_back("modal");
+                        throw platform::Error("Unable to write to /gruft/data.pac");
+                    },
+                    .keyDown = {}});
+    h.answerNext([&](ModalInfo&) { h.impl().beginTermination(); });
+    testing::internal::CaptureStderr();
+    modal.showModal();
+    QCoreApplication::processEvents();
+    const std::string stderrText = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(log, (std::vector<std::string>{"modal", "main"}));
+    EXPECT_EQ(stderrText, "Wiebold's Halloween: Unable to write to /gruft/data.pac.\n");
+    EXPECT_TRUE(h.unanswered().empty()) << "a box waited for an answer";
+    EXPECT_TRUE(h.platform().isEnding());
+    EXPECT_EQ(h.platform().exec(), 1);
+}

@@ -42,6 +42,19 @@ std::vector<std::uint8_t> asVector(const platform::GifFrame& frame)
     return {frame.pixels().begin(), frame.pixels().end()};
 }
 
+// A one-point picture whose frame comes without a control block: its code
+// size byte is the first after the image descriptor.
+QByteArray onePointGifWithCodeSize(int codeSize)
+{
+    TestFrame frame = PixelText::frame(QRect(0, 0, 1, 1), "G");
+    frame.hasControlBlock = false;
+    QByteArray bytes = GifWriter::write({QSize(1, 1), PixelText::colours(), std::nullopt, false, false, {frame}});
+    const int descriptor = 13 + 4 * 3;
+    EXPECT_EQ(bytes.at(descriptor), ',');
+    bytes[descriptor + 10] = static_cast<char>(codeSize);
+    return bytes;
+}
+
 std::string errorText(const QByteArray& bytes)
 {
     try {
@@ -90,6 +103,46 @@ TEST(GifDecoder, keepsEveryStoredFactOfTheFramesAndTheirControlBlocks)
     EXPECT_EQ(gif.frames[1].colours[4], qRgb(13, 14, 15));
     EXPECT_EQ(gif.frames[1].colours[5], qRgb(0, 0, 0));  // padding entry of the local table
     EXPECT_EQ(gif.frames[2].colours[1], qRgb(0, 255, 0));
+}
+
+// Some encoders write more than one control block before a frame; the last
+// one before the image is the one that counts, for every field it holds.
+TEST(GifDecoder, takesTheLastControlBlockBeforeEachFrame)
+{
+    using testing_support::TestControlBlock;
+    struct Case {
+        const char* what;
+        std::vector<TestControlBlock> earlier;
+        bool ownBlock;
+        int disposal, delay, transparentIndex;
+    };
+    const Case cases[] = {
+        {"two blocks", {{3, 20, 1}}, true, 2, 30, 3},
+        {"three blocks, the last without transparency", {{2, 20, 3}, {3, 40, 0}}, true, 1, 30, -1},
+        {"the last of the earlier ones when the frame has none of its own", {{3, 20, 1}, {2, 40, 0}}, false, 2, 40, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestGif written = threeFrameGif();
+        TestFrame& second = written.frames[1];
+        second.earlierControlBlocks = c.earlier;
+        second.hasControlBlock = c.ownBlock;
+        second.disposal = c.disposal;
+        second.delay = c.delay;
+        second.transparentIndex = c.transparentIndex;
+
+        const DecodedGif gif = GifDecoder::decode(GifWriter::write(written));
+        ASSERT_EQ(gif.frames.size(), 3u);
+        const platform::GifFrame& frame = gif.frames[1];
+        EXPECT_EQ(frame.disposal, c.disposal);
+        EXPECT_EQ(frame.delay, c.delay);
+        EXPECT_EQ(frame.transparentFlag, c.transparentIndex >= 0);
+        EXPECT_EQ(frame.transparentIndex, c.transparentIndex);
+        // The blocks before frame 2 say nothing about frames 1 and 3.
+        EXPECT_EQ(gif.frames[0].delay, 7);
+        EXPECT_EQ(gif.frames[2].delay, 0);
+        EXPECT_FALSE(gif.frames[2].transparentFlag);
+    }
 }
 
 TEST(GifDecoder, findsTheLoopCountPastCommentsAndForeignApplicationBlocks)
@@ -178,6 +231,46 @@ TEST(GifDecoder, namesWhatIsWrongWithADamagedFile)
         SCOPED_TRACE(c.what);
         const std::string text = errorText(c.bytes);
         EXPECT_NE(text.find(c.named), std::string::npos) << text;
+    }
+}
+
+// A complete file whose code size lies above 8 bits is refused for that,
+// not reported as cut short.
+TEST(GifDecoder, namesACodeSizeAboveEightBits)
+{
+    for (const int codeSize : {9, 11, 12, 255}) {
+        SCOPED_TRACE(codeSize);
+        const std::string text = errorText(onePointGifWithCodeSize(codeSize));
+        EXPECT_NE(text.find("the picture's code size " + std::to_string(codeSize) + " is not allowed"),
+                  std::string::npos)
+            << text;
+        EXPECT_EQ(text.find("truncated"), std::string::npos) << text;
+    }
+}
+
+// A frame may not hold more points than a canvas may: its size is refused
+// before any memory is taken for its pixels, so that a small file cannot
+// make the decoder take gigabytes.
+TEST(GifDecoder, refusesAFrameLargerThanTheCanvasLimitBeforeReadingItsPixels)
+{
+    struct Case {
+        int width, height;
+    };
+    const Case cases[] = {{65535, 65535}, {16385, 1}, {1, 16385}, {4097, 4096}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        QByteArray bytes = GifWriter::write(threeFrameGif());
+        const int descriptor = 13 + 4 * 3 + 8 + 19;  // after the loop block and frame 1's control block
+        ASSERT_EQ(bytes.at(descriptor), ',');
+        bytes[descriptor + 5] = static_cast<char>(c.width & 0xff);
+        bytes[descriptor + 6] = static_cast<char>(c.width >> 8);
+        bytes[descriptor + 7] = static_cast<char>(c.height & 0xff);
+        bytes[descriptor + 8] = static_cast<char>(c.height >> 8);
+        const std::string text = errorText(bytes);
+        EXPECT_NE(text.find("frame 1 of " + std::to_string(c.width) + " x " + std::to_string(c.height)
+                            + " pixels is too large"),
+                  std::string::npos)
+            << text;
     }
 }
 

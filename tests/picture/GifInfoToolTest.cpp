@@ -81,29 +81,47 @@ TEST(GifInfoTool, printsTheHeaderAndOneFixedLinePerFrame)
     EXPECT_EQ(second.out.value(0), "picture width=4 height=3 frames=2 loops=none one_pass_ms=170");
 }
 
-TEST(GifInfoTool, dumpsEachFrameAsBuiltUpAsRgbaPng)
+// The dump is the picture as the program shows it: a first frame without the
+// transparency flag makes the whole picture opaque, black where no frame has
+// drawn; with the flag, the points no frame has drawn stay transparent.
+TEST(GifInfoTool, dumpsEachFrameAsTheProgramShowsItAsRgbaPng)
 {
-    QTemporaryDir dir;
-    const QString gif = writeFile(dir, "a.gif", GifWriter::write(twoFrameGif()));
-    const QString folder = dir.filePath("frames");
+    TestGif seeThrough = twoFrameGif();
+    seeThrough.frames[0].transparentIndex = 3;  // W: frame 1 leaves those points as they are
+    struct Case {
+        const char* what;
+        TestGif gif;
+        const char* expected[2];
+        QRgb undrawnPoint;
+    };
+    const Case cases[] = {
+        {"first frame without the flag: opaque", twoFrameGif(), {"RRGG/BBWW/KKKK", "RRGG/BBRW/KGKK"},
+         qRgba(0, 0, 0, 255)},
+        {"first frame with the flag: see-through", seeThrough, {"RRGG/BB../....", "RRGG/BBR./.G.."},
+         qRgba(0, 0, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString gif = writeFile(dir, "a.gif", GifWriter::write(c.gif));
+        const QString folder = dir.filePath("frames");
 
-    const ToolRun run = gifinfo({"--dump", folder, gif});
-    ASSERT_EQ(run.exitCode, 0) << run.err.join('\n').toStdString();
-    EXPECT_EQ(run.out.size(), 3);
-
-    const char* expected[] = {"RRGG/BBWW/....", "RRGG/BBRW/.G.."};
-    for (int frame = 1; frame <= 2; ++frame) {
-        SCOPED_TRACE(frame);
-        QFile file(QString("%1/frame-%2.png").arg(folder).arg(frame, 3, 10, QChar('0')));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QByteArray png = file.readAll();
-        EXPECT_EQ(png.at(24), 8) << "bit depth";
-        EXPECT_EQ(png.at(25), 6) << "colour type RGBA";
-        const QImage image = QImage::fromData(png).convertToFormat(QImage::Format_ARGB32);
-        EXPECT_EQ(PixelText::of(image), expected[frame - 1]);
-        EXPECT_EQ(image.pixel(0, 2), 0u) << "a transparent point has alpha 0";
+        const ToolRun run = gifinfo({"--dump", folder, gif});
+        ASSERT_EQ(run.exitCode, 0) << run.err.join('\n').toStdString();
+        EXPECT_EQ(run.out.size(), 3);
+        for (int frame = 1; frame <= 2; ++frame) {
+            SCOPED_TRACE(frame);
+            QFile file(QString("%1/frame-%2.png").arg(folder).arg(frame, 3, 10, QChar('0')));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QByteArray png = file.readAll();
+            EXPECT_EQ(png.at(24), 8) << "bit depth";
+            EXPECT_EQ(png.at(25), 6) << "colour type RGBA";
+            const QImage image = QImage::fromData(png).convertToFormat(QImage::Format_ARGB32);
+            EXPECT_EQ(PixelText::of(image), c.expected[frame - 1]);
+            EXPECT_EQ(image.pixel(0, 2), c.undrawnPoint);
+        }
+        EXPECT_FALSE(QFile::exists(folder + "/frame-003.png"));
     }
-    EXPECT_FALSE(QFile::exists(folder + "/frame-003.png"));
 }
 
 TEST(GifInfoTool, reportsAnUnreadableFileOnOneLineAndFails)
@@ -119,4 +137,42 @@ TEST(GifInfoTool, reportsAnUnreadableFileOnOneLineAndFails)
         ASSERT_EQ(run.err.size(), 1);
         EXPECT_TRUE(run.err.front().startsWith("gifinfo: " + path + ": ")) << run.err.front().toStdString();
     }
+}
+
+// A frame with two control blocks shows the delay of the last; a code size of
+// 12 bits and a frame far beyond the canvas limit are named as the fault.
+TEST(GifInfoTool, reportsTheLastControlBlockAndNamesWhatItRefuses)
+{
+    QTemporaryDir dir;
+    TestFrame point = PixelText::frame(QRect(0, 0, 1, 1), "G", 0, 0, 30);
+    point.earlierControlBlocks = {{0, 20, -1}};
+    const QString twoBlocks = writeFile(dir, "two-blocks.gif",
+                                        GifWriter::write({QSize(1, 1), PixelText::colours(), std::nullopt,
+                                                          false, false, {point}}));
+    const ToolRun delays = gifinfo({twoBlocks});
+    EXPECT_EQ(delays.exitCode, 0);
+    ASSERT_EQ(delays.out.size(), 2);
+    EXPECT_TRUE(delays.out[1].contains(" delay=30 duration_ms=300 ")) << delays.out[1].toStdString();
+
+    point.hasControlBlock = false;
+    point.earlierControlBlocks.clear();
+    QByteArray bytes = GifWriter::write({QSize(1, 1), PixelText::colours(), std::nullopt, false, false, {point}});
+    const int codeSizeAt = 13 + 4 * 3 + 10;  // right after the image descriptor
+    ASSERT_EQ(bytes.at(codeSizeAt - 10), ',');
+    bytes[codeSizeAt] = 12;
+    const QString path = writeFile(dir, "code-size-12.gif", bytes);
+    const ToolRun refused = gifinfo({path});
+    EXPECT_EQ(refused.exitCode, 1);
+    ASSERT_EQ(refused.err.size(), 1);
+    EXPECT_TRUE(refused.err[0].contains("the picture's code size 12 is not allowed")) << refused.err[0].toStdString();
+    EXPECT_FALSE(refused.err[0].contains("truncated")) << refused.err[0].toStdString();
+
+    bytes[codeSizeAt] = 2;
+    bytes[codeSizeAt - 5] = bytes[codeSizeAt - 4] = bytes[codeSizeAt - 3] = bytes[codeSizeAt - 2] = '\xff';
+    const QString huge = writeFile(dir, "huge-frame.gif", bytes);
+    const ToolRun tooLarge = gifinfo({huge});
+    EXPECT_EQ(tooLarge.exitCode, 1);
+    ASSERT_EQ(tooLarge.err.size(), 1);
+    EXPECT_TRUE(tooLarge.err[0].contains("frame 1 of 65535 x 65535 pixels is too large"))
+        << tooLarge.err[0].toStdString();
 }

@@ -80,14 +80,20 @@ std::vector<int> rowOrder(int height, bool interlaced)
     return rows;
 }
 
+void putControlBlock(GifFileType* file, const TestControlBlock& block)
+{
+    GraphicsControlBlock control{block.disposal, false, block.delay, block.transparentIndex};
+    GifByteType bytes[4];
+    EGifGCBToExtension(&control, bytes);
+    check(EGifPutExtension(file, GRAPHICS_EXT_FUNC_CODE, 4, bytes), "control block");
+}
+
 void putFrame(GifFileType* file, const TestFrame& frame)
 {
-    if (frame.hasControlBlock) {
-        GraphicsControlBlock control{frame.disposal, false, frame.delay, frame.transparentIndex};
-        GifByteType bytes[4];
-        EGifGCBToExtension(&control, bytes);
-        check(EGifPutExtension(file, GRAPHICS_EXT_FUNC_CODE, 4, bytes), "control block");
-    }
+    for (const TestControlBlock& earlier : frame.earlierControlBlocks)
+        putControlBlock(file, earlier);
+    if (frame.hasControlBlock)
+        putControlBlock(file, {frame.disposal, frame.delay, frame.transparentIndex});
     const ColourMap local = makeMap(frame.localColours);
     // The encoder forgets, without freeing, the previous frame's table when a
     // frame comes without one of its own.

@@ -13,6 +13,13 @@
 
 namespace testing_support {
 
+// A graphic control block written ahead of a frame's own one.
+struct TestControlBlock {
+    int disposal = 0;
+    int delay = 0;
+    int transparentIndex = -1;
+};
+
 struct TestFrame {
     QRect rect;
     std::vector<std::uint8_t> pixels;  // rect.width() * rect.height(), top row first
@@ -22,6 +29,8 @@ struct TestFrame {
     int transparentIndex = -1;         // -1: no transparency flag
     std::vector<QRgb> localColours;    // empty: the frame uses the global table
     bool interlaced = false;
+    // Written before the frame's own control block, as some encoders do.
+    std::vector<TestControlBlock> earlierControlBlocks;
 };
 
 struct TestGif {

@@ -13,6 +13,12 @@
 #include <filesystem>
 #include <functional>
 
+#include <csignal>
+#include <cstdio>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace platform;
 
 namespace {
@@ -112,6 +118,60 @@ TEST(ProfileFileFailure, anUnreadableFileReadsAsMissingAndIsNeverOverwritten)
     EXPECT_TRUE(file.readSectionValues("highscores").empty());
     expectEveryWriteFailsWithThePath(folder.path("data.pac"));
     EXPECT_EQ(folder.readBytes("data.pac/inside"), "kept");
+}
+
+// Runs the checks in a child that gets `seconds` to finish: a read that
+// waits for ever fails the test instead of holding the suite up.
+void expectWithin(unsigned seconds, const std::function<void()>& checks)
+{
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::alarm(seconds);
+        checks();
+        std::fflush(nullptr);
+        ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_FALSE(WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) << "still waiting after " << seconds << " s";
+    ASSERT_TRUE(WIFEXITED(status)) << "the checks died of signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the checks failed";
+}
+
+// A FIFO or a device named data.pac is no settings file: it reads as missing
+// at once, and every write is refused without touching it.
+TEST(ProfileFileFailure, aFileThatIsNoRegularFileReadsAsMissingAndRefusesEveryWrite)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> make;
+        std::filesystem::file_type type;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const std::string& path) { ::mkfifo(path.c_str(), 0666); }, std::filesystem::file_type::fifo},
+        {"an endless device", [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+         std::filesystem::file_type::character},
+        {"an empty device", [](const std::string& path) { std::filesystem::create_symlink("/dev/null", path); },
+         std::filesystem::file_type::character},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestFolder folder;
+        const auto path = folder.path("data.pac");
+        c.make(path);
+        const auto before = folderListing(folder.path(""));
+        expectWithin(10, [&] {
+            const ProfileFile file(path);
+            EXPECT_EQ(file.readValue("settings", "info", "default"), "default");
+            EXPECT_FALSE(file.readFlag("settings", "info", false));
+            EXPECT_TRUE(file.readSectionValues("highscores").empty());
+            expectEveryWriteFailsWithThePath(path);
+        });
+        EXPECT_EQ(std::filesystem::status(path).type(), c.type);
+        EXPECT_EQ(folderListing(folder.path("")), before);
+    }
 }
 
 TEST(ProfileFileFailure, textsTheFileCannotCarryAreRefusedBeforeTouchingIt)

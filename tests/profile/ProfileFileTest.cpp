@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 
 using namespace platform;
 
@@ -21,6 +22,18 @@ protected:
 };
 
 const std::optional<std::string> kNoFile;
+
+// The text as UTF-16 with its byte-order mark.
+std::string utf16(std::u16string_view text, bool bigEndian)
+{
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t unit : text) {
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+}
 
 TEST_F(ProfileFileTest, readValueFindsKeysWithoutRegardToCaseAndFallsBackToTheDefault)
 {
@@ -223,6 +236,64 @@ TEST_F(ProfileFileTest, awkwardNamesComeBackUnchangedButForBlanksAtTheirEnds)
     }
     file.writeValue("highscores", longName, "70");
     EXPECT_EQ(folder.readBytes("data.pac").size(), std::string("[highscores]\r\n").size() + 255 + 5);
+}
+
+// Files as editors and other systems leave them: old Mac line ends, a file
+// converted twice, UTF-8 and UTF-16 with a byte-order mark.
+TEST_F(ProfileFileTest, filesFromOtherEditorsAndSystemsReadAsTheyWereMeant)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string info;                 // the value of settings/info
+        std::vector<std::string> hunters;  // the highscores section
+    };
+    const Case cases[] = {
+        {"lines ended by CR alone", "[settings]\rinfo=1\r\r[highscores]\rHexe=70\rZora=20", "1",
+         {"Hexe=70", "Zora=20"}},
+        {"a file converted twice, CR CR LF", "[settings]\r\r\ninfo=1\r\r\n[highscores]\r\r\nHexe=70\r\r\n", "1",
+         {"Hexe=70"}},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF[settings]\r\ninfo=1\r\n[highscores]\r\nJ\xC3\xA4ger=70\r\n"
+         "\xC5\x81ukasz=5\r\n", "1", {"Jäger=70", "?ukasz=5"}},
+        {"UTF-8 mark before bytes that are no UTF-8", "\xEF\xBB\xBF[settings]\ninfo=1\n[highscores]\nJ\xE4ger=70\n",
+         "1", {"Jäger=70"}},
+        {"UTF-16, little end first", utf16(u"[settings]\r\ninfo=1\r\n[highscores]\r\nJäger=70\r\n\u2601=1\r\n", false),
+         "1", {"Jäger=70", "?=1"}},
+        {"UTF-16, big end first", utf16(u"[settings]\ninfo=1\n[highscores]\n\U0001F600=5\n\xE4=3", true), "1",
+         {"?=5", "ä=3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.writeBytes("data.pac", c.bytes);
+        EXPECT_EQ(file.readValue("settings", "info", "missing"), c.info);
+        EXPECT_TRUE(file.readFlag("settings", "info", false));
+        EXPECT_EQ(file.readSectionValues("highscores"), c.hunters);
+    }
+}
+
+TEST_F(ProfileFileTest, theNextSaveWritesTheProgramsOwnFormAgain)
+{
+    struct Case {
+        const char* what;
+        std::string before;
+        std::string after;  // after writing Geist=30 into highscores
+    };
+    const Case cases[] = {
+        {"lines ended by CR alone keep their blank lines", "[settings]\rinfo=1\r\r[highscores]\rHexe=70",
+         "[settings]\r\ninfo=1\r\n\r\n[highscores]\r\nHexe=70\r\nGeist=30\r\n"},
+        {"CR CR LF gains no blank lines", "[settings]\r\r\ninfo=1\r\r\n[highscores]\r\r\nHexe=70\r\r\n",
+         "[settings]\r\ninfo=1\r\n[highscores]\r\nHexe=70\r\nGeist=30\r\n"},
+        {"UTF-8 loses its mark", "\xEF\xBB\xBF[highscores]\r\nJ\xC3\xA4ger=70\r\n",
+         "[highscores]\r\nJ\xE4ger=70\r\nGeist=30\r\n"},
+        {"UTF-16 becomes Windows-1252", utf16(u"[highscores]\n\xE4=1", false),
+         "[highscores]\r\n\xE4=1\r\nGeist=30\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.writeBytes("data.pac", c.before);
+        file.writeValue("highscores", "Geist", "30");
+        EXPECT_EQ(folder.readBytes("data.pac"), c.after);
+    }
 }
 
 TEST_F(ProfileFileTest, aRewriteKeepsTheFilesPermissions)

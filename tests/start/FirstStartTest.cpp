@@ -173,3 +173,24 @@ TEST(FirstStartDialog, AReadOnlyDataPacGivesTheErrorAfterTheDialogAndLeavesTheFl
     EXPECT_FALSE(infoFlagSet(h.dataPac())) << "the next start would not show the dialog";
     EXPECT_TRUE(h.unanswered().empty());
 }
+
+// A save killed just before its rename leaves its new file beside data.pac;
+// the next start clears away such a file once it is a minute old.
+TEST(StartUp, RemovesTheLeftoverOfASaveKilledBeforeItsRename)
+{
+    ProgramHarness h;
+    const QString leftover = h.dataPac() + QStringLiteral(".kW3q9Z");
+    const QString young = h.dataPac() + QStringLiteral(".Mx0a4T");
+    writeFile(leftover, "[settings]\r\ninfo=1\r\n", QFile::ReadOwner | QFile::WriteOwner);
+    writeFile(young, "[settings]\r\ninfo=1\r\n", QFile::ReadOwner | QFile::WriteOwner);
+    QFile old(leftover);
+    ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime));
+    old.close();
+
+    h.start();
+
+    EXPECT_FALSE(QFile::exists(leftover));
+    EXPECT_TRUE(QFile::exists(young)) << "a save of another copy of the program may still be going on";
+    EXPECT_TRUE(infoFlagSet(h.dataPac()));
+}

@@ -30,7 +30,7 @@ QByteArray readWhole(const QString& path)
     return file.readAll();
 }
 
-QImage sheetFor(const QString& path, const QString& title)
+QImage readSheet(const QString& path, const QString& title)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == "gif")
@@ -39,6 +39,16 @@ QImage sheetFor(const QString& path, const QString& title)
     if (suffix == "bmp")
         return ContactSheet::ofStill(title, platform::BmpDecoder::decode(readWhole(path)));
     return ContactSheet::ofStill(title, QImage(path));
+}
+
+// In a folder of many pictures, the one that cannot be read is named.
+QImage sheetFor(const QString& path, const QString& title)
+{
+    try {
+        return readSheet(path, title);
+    } catch (const platform::Error& error) {
+        throw platform::Error(path.toStdString() + ": " + error.what());
+    }
 }
 
 int writeSheets(const QString& artFolder, const QString& outDir)

@@ -118,6 +118,8 @@ void arms(QPainter& p, const Pose& pose)
         const Limb& arm = pose.arms[i];
         claws(p, shoulder + arm.end, arm.end - arm.bend);
         DInk::outlined(p, limbShape(shoulder, arm, 8, 5), skin(shoulder + arm.bend, 26), kInk, 1.6);
+        const QPointF hand = shoulder + arm.end;  // a bony knuckle the claws spring from
+        DInk::outlined(p, DInk::ellipse(hand, 4.4, 4.4), skin(hand, 8), kInk, 1.4);
     }
 }
 

@@ -27,7 +27,7 @@ AnimatedPicture::AnimatedPicture(std::shared_ptr<const DecodedGif> gif, Clock& c
                                  bool animate)
     : builder_(gif),
       player_(clock, durationsOf(*gif), gif->loopCount, [this] { showNextFrame(); }),
-      opaque_(!gif->frames.front().transparentFlag),
+      opaque_(gif->drawnOpaque()),
       anyTransparencyFlag_(gif->anyTransparencyFlag()),
       animate_(animate),
       waitingForFirstDrawing_(animate)

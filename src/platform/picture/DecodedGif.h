@@ -21,6 +21,11 @@ struct DecodedGif {
                            [](const GifFrame& frame) { return frame.transparentFlag; });
     }
 
+    // A first frame without the transparency flag makes the whole picture
+    // opaque as it is drawn, whatever later frames carry: black where no
+    // frame has drawn.
+    bool drawnOpaque() const { return !frames.front().transparentFlag; }
+
     Millis onePassMs() const
     {
         Millis total = 0;

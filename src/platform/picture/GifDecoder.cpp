@@ -4,18 +4,25 @@
 
 #include <gif_lib.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 namespace {
 
-// Canvases are allocated at the logical screen's size; a damaged size field
-// must not make one of gigabytes.
+// Canvases are allocated at the logical screen's size, and each frame's
+// pixels at its rectangle's size; a damaged size field must not make either
+// of them gigabytes.
 constexpr int maxSide = 16384;
 constexpr qint64 maxArea = qint64{1} << 24;
+
+bool withinLimit(int width, int height)
+{
+    return width <= maxSide && height <= maxSide && qint64{width} * height <= maxArea;
+}
 
 struct MemorySource {
     const std::uint8_t* data = nullptr;
@@ -68,125 +75,197 @@ std::string giflibFault(int code)
     }
 }
 
-std::string whereItFailed(const GifFileType& file, const MemorySource& source)
-{
-    std::string where = " at byte " + std::to_string(source.position) + " of "
-        + std::to_string(source.size);
-    if (file.ImageCount > 0)
-        where += ", after frame " + std::to_string(file.ImageCount) + " began";
-    return where;
-}
+// Reads the file block by block with giflib's own steps rather than all at
+// once, so that every size is checked before memory is taken for it and
+// every fault is named by what it is.
+class GifReading {
+public:
+    GifReading(const std::uint8_t* data, std::size_t size) : source_{data, size, 0} {}
 
-[[noreturn]] void failSlurp(const GifFileType& file, const MemorySource& source)
-{
-    // Whatever giflib makes of a file that stops short, the cause is the cut.
-    if (source.ranOut)
-        fail(giflibFault(D_GIF_ERR_READ_FAILED) + whereItFailed(file, source));
-    if (file.Error == D_GIF_ERR_NO_IMAG_DSCR && file.ImageCount == 0)
-        fail("the picture holds no frame");
-    // giflib refuses a frame of no size without naming a fault.
-    if (file.Error == 0 && file.ImageCount > 0) {
-        const GifImageDesc& last = file.SavedImages[file.ImageCount - 1].ImageDesc;
-        if (last.Width <= 0 || last.Height <= 0)
-            fail("frame " + std::to_string(file.ImageCount) + " has an empty rectangle");
+    DecodedGif read()
+    {
+        open();
+        for (bool ended = false; !ended;)
+            ended = readRecord();
+        if (gif_.frames.empty())
+            fail("the picture holds no frame");
+        return std::move(gif_);
     }
-    fail(giflibFault(file.Error) + whereItFailed(file, source));
-}
 
-QSize checkedScreen(const GifFileType& file)
-{
-    const QSize screen(file.SWidth, file.SHeight);
-    if (screen.isEmpty())
-        fail("the logical screen has no size");
-    if (screen.width() > maxSide || screen.height() > maxSide
-        || qint64{screen.width()} * screen.height() > maxArea)
-        fail("the logical screen of " + std::to_string(screen.width()) + " x "
-             + std::to_string(screen.height()) + " pixels is too large");
-    return screen;
-}
-
-void takeColours(const GifFileType& file, const SavedImage& image, int number, GifFrame& frame)
-{
-    const ColorMapObject* table = image.ImageDesc.ColorMap;
-    frame.localColourTable = table != nullptr;
-    if (!table)
-        table = file.SColorMap;
-    if (!table)
-        fail("frame " + std::to_string(number) + " has no colour table");
-    frame.colourCount = std::clamp(table->ColorCount, 0, 256);
-    frame.colours.fill(qRgb(0, 0, 0));
-    for (int i = 0; i < frame.colourCount; ++i) {
-        const GifColorType& entry = table->Colors[i];
-        frame.colours[i] = qRgb(entry.Red, entry.Green, entry.Blue);
+private:
+    void open()
+    {
+        int openError = 0;
+        file_.reset(DGifOpen(&source_, readFromMemory, &openError));
+        if (!file_)
+            fail(giflibFault(source_.ranOut ? D_GIF_ERR_READ_FAILED : openError));
+        gif_.screen = checkedScreen();
     }
-}
 
-// A frame without a control block shows at once, without transparency, and
-// is left in place.
-void takeControlBlock(const SavedImage& image, int number, GifFrame& frame)
-{
-    GraphicsControlBlock control{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
-    for (int i = 0; i < image.ExtensionBlockCount; ++i) {
-        const ExtensionBlock& block = image.ExtensionBlocks[i];
-        if (block.Function != GRAPHICS_EXT_FUNC_CODE)
-            continue;
-        if (DGifExtensionToGCB(static_cast<std::size_t>(block.ByteCount), block.Bytes, &control)
-            == GIF_ERROR)
+    QSize checkedScreen() const
+    {
+        const QSize screen(file_->SWidth, file_->SHeight);
+        if (screen.isEmpty())
+            fail("the logical screen has no size");
+        if (!withinLimit(screen.width(), screen.height()))
+            fail("the logical screen of " + std::to_string(screen.width()) + " x "
+                 + std::to_string(screen.height()) + " pixels is too large");
+        return screen;
+    }
+
+    // Returns true at the trailer that ends the picture.
+    bool readRecord()
+    {
+        GifRecordType type = UNDEFINED_RECORD_TYPE;
+        if (DGifGetRecordType(file_.get(), &type) == GIF_ERROR)
+            failRead();
+        switch (type) {
+        case IMAGE_DESC_RECORD_TYPE: readFrame(); return false;
+        case EXTENSION_RECORD_TYPE: readExtension(); return false;
+        case TERMINATE_RECORD_TYPE: return true;
+        default: fail(giflibFault(D_GIF_ERR_WRONG_RECORD) + whereItFailed());
+        }
+    }
+
+    void readExtension()
+    {
+        int code = 0;
+        GifByteType* block = nullptr;
+        if (DGifGetExtension(file_.get(), &code, &block) == GIF_ERROR)
+            failRead();
+        // Some encoders write several control blocks before one image; as
+        // everywhere else, the last one before the image counts.
+        if (code == GRAPHICS_EXT_FUNC_CODE && block)
+            pendingControl_ = std::vector<GifByteType>(block + 1, block + 1 + block[0]);
+        const bool loopBlock = code == APPLICATION_EXT_FUNC_CODE && block && block[0] == 11
+            && std::memcmp(block + 1, "NETSCAPE2.0", 11) == 0;
+        nextSubBlock(block);
+        // The loop count is the first sub-block (id 1) after the NETSCAPE2.0
+        // header; other application blocks and comments are passed over.
+        if (loopBlock && block && block[0] >= 3 && block[1] == 1 && !gif_.loopCount)
+            gif_.loopCount = block[2] | (block[3] << 8);
+        while (block)
+            nextSubBlock(block);
+    }
+
+    void nextSubBlock(GifByteType*& block)
+    {
+        if (DGifGetExtensionNext(file_.get(), &block) == GIF_ERROR)
+            failRead();
+    }
+
+    void readFrame()
+    {
+        if (DGifGetImageDesc(file_.get()) == GIF_ERROR)
+            failImageDescriptor();
+        const int number = static_cast<int>(gif_.frames.size()) + 1;
+        const GifImageDesc& desc = file_->Image;
+        GifFrame frame;
+        frame.rect = QRect(desc.Left, desc.Top, desc.Width, desc.Height);
+        frame.interlaced = desc.Interlace;
+        if (frame.rect.isEmpty())
+            fail("frame " + std::to_string(number) + " has an empty rectangle");
+        if (!withinLimit(desc.Width, desc.Height))
+            fail("frame " + std::to_string(number) + " of " + std::to_string(desc.Width) + " x "
+                 + std::to_string(desc.Height) + " pixels is too large");
+        takeColours(desc, number, frame);
+        takeControlBlock(number, frame);
+        frame.indices = readPixels(desc);
+        gif_.frames.push_back(std::move(frame));
+    }
+
+    void takeColours(const GifImageDesc& desc, int number, GifFrame& frame) const
+    {
+        const ColorMapObject* table = desc.ColorMap;
+        frame.localColourTable = table != nullptr;
+        if (!table)
+            table = file_->SColorMap;
+        if (!table)
+            fail("frame " + std::to_string(number) + " has no colour table");
+        frame.colourCount = std::clamp(table->ColorCount, 0, 256);
+        frame.colours.fill(qRgb(0, 0, 0));
+        for (int i = 0; i < frame.colourCount; ++i) {
+            const GifColorType& entry = table->Colors[i];
+            frame.colours[i] = qRgb(entry.Red, entry.Green, entry.Blue);
+        }
+    }
+
+    // A frame without a control block shows at once, without transparency,
+    // and is left in place.
+    void takeControlBlock(int number, GifFrame& frame)
+    {
+        GraphicsControlBlock control{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
+        if (pendingControl_
+            && DGifExtensionToGCB(pendingControl_->size(), pendingControl_->data(), &control) == GIF_ERROR)
             fail("frame " + std::to_string(number) + " has a damaged graphic control block");
-        break;
+        pendingControl_.reset();
+        frame.disposal = control.DisposalMode;
+        frame.delay = control.DelayTime;
+        frame.transparentFlag = control.TransparentColor != NO_TRANSPARENT_COLOR;
+        frame.transparentIndex = frame.transparentFlag ? control.TransparentColor : -1;
     }
-    frame.disposal = control.DisposalMode;
-    frame.delay = control.DelayTime;
-    frame.transparentFlag = control.TransparentColor != NO_TRANSPARENT_COLOR;
-    frame.transparentIndex = frame.transparentFlag ? control.TransparentColor : -1;
-}
 
-GifFrame takeFrame(GifFileType& file, int index)
-{
-    SavedImage& image = file.SavedImages[index];
-    const GifImageDesc& desc = image.ImageDesc;
-    GifFrame frame;
-    frame.rect = QRect(desc.Left, desc.Top, desc.Width, desc.Height);
-    frame.interlaced = desc.Interlace;
-    takeColours(file, image, index + 1, frame);
-    takeControlBlock(image, index + 1, frame);
-    // giflib allocated the pixels with malloc; taking them over spares a copy
-    // of every frame, which for large pictures costs as much as decoding.
-    std::uint8_t* pixels = image.RasterBits;
-    image.RasterBits = nullptr;
-    frame.indices = std::shared_ptr<const std::uint8_t>(
-        pixels, [](const std::uint8_t* owned) { std::free(const_cast<std::uint8_t*>(owned)); });
-    return frame;
-}
-
-bool isLoopBlock(const ExtensionBlock& block)
-{
-    return block.Function == APPLICATION_EXT_FUNC_CODE && block.ByteCount == 11
-        && std::memcmp(block.Bytes, "NETSCAPE2.0", 11) == 0;
-}
-
-// The loop count is the first sub-block (id 1) after the NETSCAPE2.0 header;
-// other application blocks and comments are passed over.
-std::optional<int> findLoopCount(const ExtensionBlock* blocks, int count)
-{
-    for (int i = 0; i + 1 < count; ++i) {
-        const ExtensionBlock& next = blocks[i + 1];
-        if (isLoopBlock(blocks[i]) && next.Function == CONTINUE_EXT_FUNC_CODE
-            && next.ByteCount >= 3 && next.Bytes[0] == 1)
-            return next.Bytes[1] | (next.Bytes[2] << 8);
+    // Rows are put in their place as they are read, so interlaced frames
+    // come out top to bottom like all others.
+    std::shared_ptr<const std::uint8_t> readPixels(const GifImageDesc& desc)
+    {
+        const int width = desc.Width;
+        const int height = desc.Height;
+        auto pixels = std::make_unique_for_overwrite<std::uint8_t[]>(std::size_t(width) * height);
+        if (desc.Interlace) {
+            const int starts[] = {0, 4, 2, 1};
+            const int steps[] = {8, 8, 4, 2};
+            for (int pass = 0; pass < 4; ++pass)
+                for (int y = starts[pass]; y < height; y += steps[pass])
+                    readLine(pixels.get() + std::size_t(y) * width, width);
+        } else {
+            readLine(pixels.get(), width * height);
+        }
+        return {pixels.release(), std::default_delete<const std::uint8_t[]>()};
     }
-    return std::nullopt;
-}
 
-std::optional<int> findLoopCount(const GifFileType& file)
-{
-    for (int i = 0; i < file.ImageCount; ++i) {
-        const SavedImage& image = file.SavedImages[i];
-        if (auto loops = findLoopCount(image.ExtensionBlocks, image.ExtensionBlockCount))
-            return loops;
+    void readLine(std::uint8_t* into, int count)
+    {
+        if (DGifGetLine(file_.get(), into, count) == GIF_ERROR)
+            failRead();
     }
-    return findLoopCount(file.ExtensionBlocks, file.ExtensionBlockCount);
-}
+
+    std::string whereItFailed() const
+    {
+        std::string where = " at byte " + std::to_string(source_.position) + " of "
+            + std::to_string(source_.size);
+        if (file_->ImageCount > 0)
+            where += ", after frame " + std::to_string(file_->ImageCount) + " began";
+        return where;
+    }
+
+    [[noreturn]] void failRead() const
+    {
+        // Whatever giflib makes of a file that stops short, the cause is the cut.
+        if (source_.ranOut)
+            fail(giflibFault(D_GIF_ERR_READ_FAILED) + whereItFailed());
+        // giflib also says "read failed" for faults of data that is all there.
+        if (file_->Error == D_GIF_ERR_READ_FAILED)
+            fail("corrupt image data" + whereItFailed());
+        fail(giflibFault(file_->Error) + whereItFailed());
+    }
+
+    // The one fault giflib finds in a complete image descriptor is the code
+    // size that follows it, the last byte it read.
+    [[noreturn]] void failImageDescriptor() const
+    {
+        if (!source_.ranOut && file_->Error == D_GIF_ERR_READ_FAILED && source_.position > 0)
+            fail("the picture's code size " + std::to_string(source_.data[source_.position - 1])
+                 + " is not allowed (frame " + std::to_string(gif_.frames.size() + 1) + ", byte "
+                 + std::to_string(source_.position) + " of " + std::to_string(source_.size) + ")");
+        failRead();
+    }
+
+    MemorySource source_;
+    GifHandle file_;
+    DecodedGif gif_;
+    std::optional<std::vector<GifByteType>> pendingControl_;
+};
 
 }  // namespace
 
@@ -198,23 +277,7 @@ DecodedGif GifDecoder::decode(const QByteArray& bytes)
 
 DecodedGif GifDecoder::decode(const std::uint8_t* data, std::size_t size)
 {
-    MemorySource source{data, size, 0};
-    int openError = 0;
-    GifHandle file(DGifOpen(&source, readFromMemory, &openError));
-    if (!file)
-        fail(giflibFault(source.ranOut ? D_GIF_ERR_READ_FAILED : openError));
-    if (DGifSlurp(file.get()) == GIF_ERROR)
-        failSlurp(*file, source);
-
-    DecodedGif gif;
-    gif.screen = checkedScreen(*file);
-    if (file->ImageCount < 1)
-        fail("the picture holds no frame");
-    gif.frames.reserve(static_cast<std::size_t>(file->ImageCount));
-    for (int i = 0; i < file->ImageCount; ++i)
-        gif.frames.push_back(takeFrame(*file, i));
-    gif.loopCount = findLoopCount(*file);
-    return gif;
+    return GifReading(data, size).read();
 }
 
 }  // namespace platform

@@ -1,8 +1,9 @@
 #pragma once
 // Reads an animated GIF picture from memory. Anything it cannot read (a
-// truncated file, damaged compressed data, a missing colour table) raises
+// truncated file, damaged compressed data, a missing colour table, a screen
+// or frame beyond 16384 points a side or 2^24 points in all) raises
 // platform::Error with a text naming the fault; it never reads beyond the
-// bytes it is given.
+// bytes it is given, and takes memory for a frame only after its size passed.
 
 #include "platform/picture/DecodedGif.h"
 

@@ -78,6 +78,11 @@ std::string cp1252ToUtf8(const std::string& bytes)
     return utf8;
 }
 
+std::optional<char> cp1252ByteOf(char32_t codePoint)
+{
+    return codePointToByte(codePoint);
+}
+
 bool representableInCp1252(char32_t codePoint)
 {
     return codePointToByte(codePoint).has_value();
@@ -111,8 +116,13 @@ std::string foldCaseCp1252(std::string_view bytes)
     std::string folded;
     folded.reserve(bytes.size());
     for (const char byte : bytes)
-        folded.push_back(static_cast<char>(foldCase(static_cast<unsigned char>(byte))));
+        folded.push_back(foldCaseCp1252(byte));
     return folded;
+}
+
+char foldCaseCp1252(char byte)
+{
+    return static_cast<char>(foldCase(static_cast<unsigned char>(byte)));
 }
 
 }  // namespace platform

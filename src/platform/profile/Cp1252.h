@@ -6,6 +6,7 @@
 // of the code page's home platform does, so any file reads and writes back
 // byte for byte.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ std::string cp1252ToUtf8(const std::string& bytes);
 
 bool representableInCp1252(char32_t codePoint);
 
+// The code page's byte for a character, if it has one.
+std::optional<char> cp1252ByteOf(char32_t codePoint);
+
 // False for malformed UTF-8, too.
 bool representableInCp1252(const std::string& utf8);
 
@@ -29,5 +33,6 @@ bool equalIgnoringCaseCp1252(std::string_view left, std::string_view right);
 // The text with every letter in its small form, so that texts equal without
 // regard to case come out equal (for use as a lookup key).
 std::string foldCaseCp1252(std::string_view bytes);
+char foldCaseCp1252(char byte);
 
 }  // namespace platform

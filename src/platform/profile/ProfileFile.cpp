@@ -2,9 +2,9 @@
 
 #include "platform/Error.h"
 #include "platform/profile/Cp1252.h"
+#include "platform/profile/FileEncoding.h"
 #include "platform/profile/IniDocument.h"
 #include "platform/profile/ProfileStorage.h"
-#include "platform/profile/StorableKeyText.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -21,9 +21,14 @@ std::string absolutePath(const std::string& path)
     return absolute.empty() ? path : absolute.lexically_normal().string();
 }
 
+IniDocument documentOf(FileContent content)
+{
+    return IniDocument(fileTextAsCp1252(std::move(content.bytes)));
+}
+
 IniDocument loadForReading(const std::string& path)
 {
-    return IniDocument(readFileContent(path).bytes);
+    return documentOf(readFileContent(path));
 }
 
 // A text with a character the code page lacks cannot be in the file at all.
@@ -62,6 +67,19 @@ bool isSingleLine(const std::string& text)
     return text.find_first_of("\r\n") == std::string::npos;
 }
 
+// What the file itself needs of a key (in Windows-1252) to give it back: one
+// line, no "=", and not taken for a header or a note. Control characters and
+// the bytes the code page leaves unassigned are carried as they are, so a
+// name read from a hand-edited file can always be written back; keeping them
+// out of new names is the name prompt's business.
+bool readsBackAsKey(const std::string& fileKey)
+{
+    if (!isSingleLine(fileKey) || fileKey.find('=') != std::string::npos)
+        return false;
+    const auto first = fileKey.find_first_not_of(" \t");
+    return first == std::string::npos || (fileKey[first] != '[' && fileKey[first] != ';');
+}
+
 }  // namespace
 
 ProfileFile::ProfileFile(const std::string& path) : path_(absolutePath(path)) {}
@@ -80,16 +98,17 @@ bool ProfileFile::readFlag(const std::string& section, const std::string& key, b
     return wholeNumberIsNonZero(*value).value_or(false);
 }
 
-std::vector<std::string> ProfileFile::readSectionValues(const std::string& section) const
+std::vector<std::string> ProfileFile::readSectionValues(const std::string& section, std::size_t most) const
 {
     std::vector<std::string> lines;
     const auto fileSection = toFileText(section);
-    if (!fileSection)
+    if (!fileSection || most == 0)
         return lines;
-    for (const auto& [key, value] : loadForReading(path_).entries(*fileSection)) {
+    loadForReading(path_).forEachEntry(*fileSection, [&](std::string_view key, std::string_view value) {
         if (!value.empty())
-            lines.push_back(cp1252ToUtf8(key) + "=" + cp1252ToUtf8(value));
-    }
+            lines.push_back(cp1252ToUtf8(std::string(key)) + "=" + cp1252ToUtf8(std::string(value)));
+        return lines.size() < most;
+    });
     return lines;
 }
 
@@ -130,14 +149,19 @@ void ProfileFile::writeSection(const std::string& section, const std::vector<Ent
     save(document);
 }
 
+void ProfileFile::removeLeftoverSaves() const
+{
+    removeLeftoverReplaces(path_, std::chrono::minutes(1));
+}
+
 // A file that is there but cannot be read must not be overwritten with what
 // little we know: that would throw its content away.
 IniDocument ProfileFile::loadForUpdate() const
 {
-    const auto content = readFileContent(path_);
+    auto content = readFileContent(path_);
     if (content.state == FileContent::State::Unreadable)
         failWrite();
-    return IniDocument(content.bytes);
+    return documentOf(std::move(content));
 }
 
 void ProfileFile::save(const IniDocument& document) const
@@ -161,12 +185,11 @@ std::string ProfileFile::sectionForWrite(const std::string& section) const
 
 ProfileFile::Entry ProfileFile::entryForWrite(const Entry& entry) const
 {
-    if (!isStorableKeyText(entry.first) || !isSingleLine(entry.second))
-        failWrite();
+    const auto fileKey = toFileText(entry.first);
     const auto fileValue = toFileText(entry.second);
-    if (!fileValue)
+    if (!fileKey || !fileValue || !readsBackAsKey(*fileKey) || !isSingleLine(*fileValue))
         failWrite();
-    return {utf8ToCp1252(entry.first), *fileValue};
+    return {*fileKey, *fileValue};
 }
 
 }  // namespace platform

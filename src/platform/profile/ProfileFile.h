@@ -8,6 +8,8 @@
 // absent. Every write that cannot be done throws platform::Error with
 // "Unable to write to <path>" and leaves the file as it was.
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,12 +35,15 @@ public:
     bool readFlag(const std::string& section, const std::string& key, bool defaultValue) const;
 
     // "key=value" for each key of the section in file order, a key that comes
-    // again only once, keys with an empty value left out.
-    std::vector<std::string> readSectionValues(const std::string& section) const;
+    // again only once, keys with an empty value left out; the first `most`
+    // of them, the rest of the section not even looked at.
+    std::vector<std::string> readSectionValues(const std::string& section,
+                                               std::size_t most = std::numeric_limits<std::size_t>::max()) const;
 
     // Replaces the key in place, or adds it at the end of its section, or adds
-    // the section at the end of the file, or creates the file. Keys must pass
-    // isStorableKeyText and values must be single lines, or the write fails.
+    // the section at the end of the file, or creates the file. Keys and values
+    // must be single lines of Windows-1252, and a key must hold no "=" and not
+    // start like a header or a note, or the write fails.
     void writeValue(const std::string& section, const std::string& key, const std::string& value);
 
     // Writes "1" or "0".
@@ -51,6 +56,12 @@ public:
     // The section erased and then each entry written, as one replace of the
     // file: a table saved this way is found whole or not at all.
     void writeSection(const std::string& section, const std::vector<Entry>& entries);
+
+    // A save killed in the instant before its rename leaves its complete new
+    // file beside this one under a temporary name. Run at start-up, this
+    // removes such files once they are older than a minute; a younger one
+    // may be a save of another copy of the program that is still running.
+    void removeLeftoverSaves() const;
 
 private:
     IniDocument loadForUpdate() const;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -25,7 +26,8 @@ QString fullPath(const QString& folder, const std::string& fileName)
 
 void seedFrom(const QString& original, const QString& copy)
 {
-    if (QFile::exists(copy) || !QFile::exists(original))
+    // Only a regular file is copied: reading a FIFO would wait for ever.
+    if (QFile::exists(copy) || !QFileInfo(original).isFile())
         return;
     // A failed copy only means the user starts afresh.
     if (QFile::copy(original, copy))

@@ -1,8 +1,10 @@
 #pragma once
-// Whether a text can be a key of the settings file and read back unchanged
-// (but for blanks at its ends, which reading trims). The name prompt calls
-// this on every edit, so a hunter's name that the file would split, hide or
-// mangle never gets in.
+// Whether a typed text may become a key of the settings file: it reads back
+// unchanged (but for blanks at its ends, which reading trims) and shows as
+// typed. The name prompt calls this on every edit, so a hunter's name that
+// the file would split, hide or mangle never gets in. The file itself takes
+// more than this (control characters from a hand-edited file go back as they
+// came); this is the rule for what a player types.
 
 #include <string>
 

@@ -36,23 +36,31 @@ bool isValidScalar(char32_t codePoint, int continuationBytes)
 
 }  // namespace
 
+std::optional<char32_t> nextUtf8CodePoint(std::string_view utf8, std::size_t& at)
+{
+    const auto lead = readLeadByte(static_cast<unsigned char>(utf8[at++]));
+    if (!lead || at + lead->continuationBytes > utf8.size())
+        return std::nullopt;
+    char32_t codePoint = lead->initialBits;
+    for (int i = 0; i < lead->continuationBytes; ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[at++]);
+        if ((byte & 0xC0) != 0x80)
+            return std::nullopt;
+        codePoint = (codePoint << 6) | (byte & 0x3F);
+    }
+    if (!isValidScalar(codePoint, lead->continuationBytes))
+        return std::nullopt;
+    return codePoint;
+}
+
 std::optional<std::u32string> decodeUtf8(const std::string& utf8)
 {
     std::u32string out;
     for (std::size_t at = 0; at < utf8.size();) {
-        const auto lead = readLeadByte(static_cast<unsigned char>(utf8[at++]));
-        if (!lead || at + lead->continuationBytes > utf8.size())
+        const auto codePoint = nextUtf8CodePoint(utf8, at);
+        if (!codePoint)
             return std::nullopt;
-        char32_t codePoint = lead->initialBits;
-        for (int i = 0; i < lead->continuationBytes; ++i) {
-            const auto byte = static_cast<unsigned char>(utf8[at++]);
-            if ((byte & 0xC0) != 0x80)
-                return std::nullopt;
-            codePoint = (codePoint << 6) | (byte & 0x3F);
-        }
-        if (!isValidScalar(codePoint, lead->continuationBytes))
-            return std::nullopt;
-        out.push_back(codePoint);
+        out.push_back(*codePoint);
     }
     return out;
 }

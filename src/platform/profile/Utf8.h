@@ -4,10 +4,15 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
 std::optional<std::u32string> decodeUtf8(const std::string& utf8);
+
+// The code point that starts at `at`, which moves past it; none when it is
+// malformed (then `at` says nothing).
+std::optional<char32_t> nextUtf8CodePoint(std::string_view utf8, std::size_t& at);
 
 void appendUtf8(std::string& out, char32_t codePoint);
 

@@ -101,7 +101,7 @@ PlatformImpl::PlatformImpl(int& argc, char** argv, PlatformOptions options)
         virtualClock_ = clock.get();
         clock_ = std::move(clock);
     } else {
-        clock_ = std::make_unique<RealClock>();
+        clock_ = std::make_unique<RealClock>(options_.today);
     }
     options_.monitorWidth = monitorSize(options_).width();
     options_.monitorHeight = monitorSize(options_).height();
@@ -183,6 +183,10 @@ void PlatformImpl::runGuarded(const std::function<void()>& step)
 
 void PlatformImpl::errorBox(const QString& text)
 {
+    if (terminating_) {
+        reportAtSessionEnd(text);
+        return;
+    }
     MessageBoxWindow box(display_.get(), QString::fromStdString(title), text, true);
     box.runIn(*this, ModalKind::ErrorBox);
 }
@@ -209,12 +213,12 @@ void PlatformImpl::quit()
 int PlatformImpl::exec()
 {
     if (ending_)
-        return 0;
+        return exitStatus_;
     QEventLoop loop;
     mainLoop_ = &loop;
     loop.exec();
     mainLoop_ = nullptr;
-    return 0;
+    return exitStatus_;
 }
 
 }  // namespace platform

@@ -64,7 +64,10 @@ public:
     void quit();
     int exec();
     void routeCloseRequest();
+    // The session ends the program: every open window is closed from the
+    // top; from now on no box waits for an answer.
     void beginTermination();
+    bool terminating() const { return terminating_; }
 
     // Tests: answer the next modal windows, in order, from inside their loops.
     std::deque<std::function<void(ModalInfo&)>> modalAnswers;
@@ -93,6 +96,8 @@ private:
     void closeIfStuck(QEventLoop& loop, const ModalInfo& info);
     void activate(WindowFrame& window, QWidget* focus);
     void installTerminationHandlers();
+    // An error during the end of the session: one line on stderr, exit status 1.
+    void reportAtSessionEnd(const QString& text);
 
     PlatformOptions options_;
     std::unique_ptr<Clock> clock_;
@@ -106,6 +111,7 @@ private:
     bool hostShown_ = false;
     bool displayInMode_ = false;
     bool terminating_ = false;
+    int exitStatus_ = 0;
     QSocketNotifier* signalNotifier_ = nullptr;
     std::unique_ptr<SoundPlayer> sound_;
 };

@@ -65,7 +65,9 @@ void PlatformImpl::activate(WindowFrame& window, QWidget* focus)
 void PlatformImpl::runModal(WindowFrame& window, ModalInfo info, QWidget* focus)
 {
     ensureHostShown();
-    if (ending_)
+    // At the end of a session nobody would answer: a box or prompt opened now
+    // is as good as cancelled.
+    if (ending_ || terminating_)
         return;
     QEventLoop loop;
     modals_.push_back({&window, &loop, info, QApplication::focusWidget()});

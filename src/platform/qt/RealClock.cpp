@@ -7,7 +7,7 @@
 
 namespace platform {
 
-RealClock::RealClock()
+RealClock::RealClock(std::optional<LocalDate> today) : today_(today)
 {
     elapsed_.start();
     timer_.setSingleShot(true);
@@ -22,7 +22,13 @@ Millis RealClock::now() const
 
 LocalDateTime RealClock::localNow() const
 {
-    return toLocalDateTime(QDateTime::currentDateTime());
+    LocalDateTime moment = toLocalDateTime(QDateTime::currentDateTime());
+    if (today_) {
+        moment.year = today_->year;
+        moment.month = today_->month;
+        moment.day = today_->day;
+    }
+    return moment;
 }
 
 void RealClock::queueChanged()

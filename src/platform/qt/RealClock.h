@@ -7,12 +7,14 @@
 
 #include <QElapsedTimer>
 #include <QTimer>
+#include <optional>
 
 namespace platform {
 
 class RealClock final : public ClockBase {
 public:
-    RealClock();
+    // `today`, when given, is the date localNow() gives for the whole run.
+    explicit RealClock(std::optional<LocalDate> today = std::nullopt);
 
     Millis now() const override;
     LocalDateTime localNow() const override;
@@ -23,6 +25,7 @@ private:
 
     QElapsedTimer elapsed_;
     QTimer timer_;
+    std::optional<LocalDate> today_;
 };
 
 }  // namespace platform

@@ -1,0 +1,4 @@
+﻿[settings]
+info=1
+[highscores]
+Jürgen=40
