@@ -113,14 +113,58 @@ void paintMouth(QPainter& p)
     p.drawEllipse(mouth);
 }
 
-// The rim's front half, painted last so that the flame rises from inside the cone.
+// The warm air around the fire: without it the flame looks cut out and pasted on the
+// night. It stays inside the flame's rectangle and the holder's top, so it can belong
+// to the still first frame.
+void paintGlow(QPainter& p)
+{
+    const QPointF heart = kMouth - QPointF(0, 14);
+    QRadialGradient glow(heart, 24);
+    glow.setColorAt(0.0, QColor(255, 150, 40, 150));
+    glow.setColorAt(0.35, QColor(230, 90, 10, 85));
+    glow.setColorAt(0.7, QColor(150, 40, 0, 30));
+    glow.setColorAt(1.0, QColor(0, 0, 0, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(heart, 24, 24);
+}
+
+// Firelight falling on the upper cone: the iron nearest the flame catches it most.
+void paintFirelightOnCone(QPainter& p)
+{
+    QRadialGradient light(kMouth, 18);
+    light.setColorAt(0.0, QColor(255, 170, 70, 150));
+    light.setColorAt(0.5, QColor(255, 120, 30, 60));
+    light.setColorAt(1.0, QColor(255, 120, 30, 0));
+    p.save();
+    p.setClipPath(coneBody());
+    p.setPen(Qt::NoPen);
+    p.setBrush(light);
+    p.drawEllipse(kMouth, 18, 18);
+    p.restore();
+}
+
+// The rim's front half, painted last so that the flame rises from inside the cone:
+// lit from above it shines brightest where it faces the fire.
 void paintFrontLip(QPainter& p)
 {
     const QRectF mouth(kMouth.x() - kMouthRadiusX, kMouth.y() - kMouthRadiusY, 2 * kMouthRadiusX,
                        2 * kMouthRadiusY);
-    p.setPen(QPen(QColor(235, 165, 95), 1.6));
     p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(235, 165, 95), 1.8));
     p.drawArc(mouth.adjusted(0.8, 0.8, -0.8, -0.8), -10 * 16, -160 * 16);
+    p.setPen(QPen(QColor(255, 225, 150), 1.0));
+    p.drawArc(mouth.adjusted(0.6, 0.4, -0.6, -1.2), -40 * 16, -100 * 16);
+}
+
+// The back half of the rim, behind the fire, glowing with the embers' heat.
+void paintBackLip(QPainter& p)
+{
+    const QRectF mouth(kMouth.x() - kMouthRadiusX, kMouth.y() - kMouthRadiusY, 2 * kMouthRadiusX,
+                       2 * kMouthRadiusY);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 150, 60), 1.2));
+    p.drawArc(mouth.adjusted(0.8, 0.8, -0.8, -0.8), 15 * 16, 150 * 16);
 }
 
 void paintHolderBody(QPainter& p)
@@ -139,8 +183,11 @@ QImage paintTorch(const FlameMoment* flame)
     QImage canvas = blackCanvas(kSize);
     QPainter p(&canvas);
     p.setRenderHint(QPainter::Antialiasing);
+    paintGlow(p);
     paintHolderBody(p);
+    paintFirelightOnCone(p);
     paintMouth(p);
+    paintBackLip(p);
     if (flame) {
         p.save();
         p.setClipRect(kFlameRect);  // a flame frame cannot reach beyond its rectangle
