@@ -1,7 +1,7 @@
-// Any bytes at all, as data.pac: reading never fails, and saving the best
-// hunters that were read gives a file that reads back the same table, with
-// the rest of the file (the info flag) as it was. A save may be refused with
-// platform::Error, but then the file must be left byte for byte as it was.
+// Any bytes at all, as data.pac: reading never fails, and what was read can
+// always be saved again. A save of the best hunters that were read succeeds
+// and gives a file that reads back the same table, with the rest of the file
+// (the info flag) as it was.
 
 #include "platform/Error.h"
 #include "platform/profile/ProfileFile.h"
@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -19,16 +18,33 @@ namespace {
 
 using Entries = std::vector<platform::ProfileFile::Entry>;
 
-// One folder for the whole run; TMPDIR can put it on a memory file system,
-// as every save is flushed to disk.
+// One folder for the whole run, removed again at its end; TMPDIR can put it
+// on a memory file system, as every save is flushed to disk.
+class RunFolder {
+public:
+    RunFolder()
+        : folder_(std::filesystem::temp_directory_path() / ("wh-profile-fuzz-" + std::to_string(getpid())))
+    {
+        std::filesystem::create_directories(folder_);
+    }
+    ~RunFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+
+    std::filesystem::path dataFile() const { return folder_ / "data.pac"; }
+
+private:
+    std::filesystem::path folder_;
+};
+
 const std::filesystem::path& dataFile()
 {
-    static const std::filesystem::path path = [] {
-        const auto folder = std::filesystem::temp_directory_path()
-            / ("wh-profile-fuzz-" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder);
-        return folder / "data.pac";
-    }();
+    static const RunFolder folder;
+    static const std::filesystem::path path = folder.dataFile();
     return path;
 }
 
@@ -36,12 +52,6 @@ void writeBytes(const std::uint8_t* data, std::size_t size)
 {
     std::ofstream file(dataFile(), std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-}
-
-std::string readBytes()
-{
-    std::ifstream file(dataFile(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 // The table as the game screen keeps it: "name=score" lines.
@@ -65,13 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::ProfileFile settings(dataFile().string());
     const std::vector<std::string> table = settings.readSectionValues("highscores");
     const std::string info = settings.readValue("settings", "info", "(none)");
-    const std::string before = readBytes();
     try {
         settings.writeSection("highscores", asEntries(table));
     } catch (const platform::Error&) {
-        if (readBytes() != before)
-            __builtin_trap();
-        return 0;
+        __builtin_trap();  // a hunter who was read is lost at the next save
     }
     if (settings.readSectionValues("highscores") != table
         || settings.readValue("settings", "info", "(none)") != info)

@@ -11,6 +11,7 @@ packages=(
   fonts-liberation2
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth openbox xdotool wmctrl x11-utils
+  libxfixes-dev
   pulseaudio pulseaudio-utils
 )
 

@@ -1,6 +1,8 @@
 #include "platform/Element.h"
 
+#include "platform/Platform.h"
 #include "platform/Screen.h"
+#include "platform/qt/PlatformImpl.h"
 #include "platform/qt/Convert.h"
 #include "platform/qt/Surface.h"
 
@@ -45,6 +47,7 @@ void Element::setRect(const Rect& rect)
     repaintRect(old);
     repaint();
     placeChanged();
+    noteChangeUnderPointer();
 }
 
 void Element::placeChanged()
@@ -68,6 +71,7 @@ void Element::setVisible(bool visible)
     visible_ = visible;
     repaint();
     stateChanged();
+    noteChangeUnderPointer();
 }
 
 void Element::setEnabled(bool enabled)
@@ -76,6 +80,12 @@ void Element::setEnabled(bool enabled)
         return;
     enabled_ = enabled;
     stateChanged();
+    noteChangeUnderPointer();
+}
+
+void Element::noteChangeUnderPointer() const
+{
+    screen_.platform().impl().refreshPointerShape();
 }
 
 void Element::repaint() const

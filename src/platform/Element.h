@@ -73,8 +73,9 @@ public:
     virtual void paint(QPainter&) const {}
     // Whether a press at (x, y) of the parent lands on this element.
     virtual bool hitTest(int x, int y) const { return rect_.contains(x, y); }
-    // Called when the screen draws an area that overlaps the element,
-    // whether it is shown or not (animated pictures start playing then).
+    // Called when the screen draws an area that overlaps the element and that
+    // no other window covers, whether the element is shown or not (animated
+    // pictures start playing then).
     virtual void noteAreaDrawn() {}
     // The element's own widget, for elements that are widgets (list, push
     // button, panel); custom-drawn elements have none.
@@ -93,6 +94,8 @@ private:
     friend class Screen;
     void repaintRect(const Rect& rect) const;
     void setRect(const Rect& rect);
+    // A ghost that jumps under a still pointer changes the pointer's shape.
+    void noteChangeUnderPointer() const;
 
     Screen& screen_;
     Surface* surface_;

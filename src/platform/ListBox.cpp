@@ -1,6 +1,7 @@
 #include "platform/ListBox.h"
 
 #include "platform/qt/Convert.h"
+#include "platform/qt/NameElidingDelegate.h"
 
 #include <QListWidget>
 
@@ -39,6 +40,8 @@ ListBox::ListBox(Screen& screen, Surface* surface, QWidget* parentWidget, const 
     list_->setUniformItemSizes(true);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setProperty("lineHeight", spec.lineHeight);
+    if (spec.keepWholeFrom != '\0')
+        list_->setItemDelegate(new NameElidingDelegate(QLatin1Char(spec.keepWholeFrom), list_));
     list_->setGeometry(toQRect(rect()));
     list_->show();
 }

@@ -23,6 +23,9 @@ struct ListBoxSpec {
     int lineHeight = 13;
     bool sorted = false;
     bool border = false;
+    // A line too wide for the list is shortened before the first of these
+    // characters, so the rest stays in view; none ('\0'): at its end.
+    char keepWholeFrom = '\0';
 };
 
 class ListBox final : public Element {

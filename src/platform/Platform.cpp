@@ -55,11 +55,12 @@ void Platform::errorBox(const std::string& text)
 
 NamePromptResult Platform::namePrompt(const std::string& caption, const std::string& prompt,
                                       const std::string& initialText,
-                                      std::function<bool(const std::string&)> accepts)
+                                      std::function<bool(const std::string&)> accepts,
+                                      const std::string& refusalHint)
 {
     PromptWindow window(impl_->display(), QString::fromStdString(caption),
                         QString::fromStdString(prompt), QString::fromStdString(initialText),
-                        std::move(accepts));
+                        std::move(accepts), QString::fromStdString(refusalHint));
     return window.runIn(*impl_);
 }
 
@@ -100,6 +101,7 @@ void Platform::showMainWindow()
     screen->window().show();
     screen->window().lower();
     screen->window().client()->setFocus();
+    impl_->refreshPointerShape();
 }
 
 int Platform::exec() { return impl_->exec(); }

@@ -65,10 +65,12 @@ public:
     void messageBox(const std::string& text);
     void errorBox(const std::string& text);  // adds the full stop itself
     // `accepts`, when given, refuses edits that would make the text one it
-    // does not accept, as the user types or pastes.
+    // does not accept, as the user types or pastes; each refusal beeps and
+    // shows `refusalHint` under the field until the next accepted edit.
     NamePromptResult namePrompt(const std::string& caption, const std::string& prompt,
                                 const std::string& initialText,
-                                std::function<bool(const std::string&)> accepts = {});
+                                std::function<bool(const std::string&)> accepts = {},
+                                const std::string& refusalHint = {});
 
     // Starts playing a WAV file given by its bare name and returns at once.
     void playSound(const std::string& bareName, SoundMode mode);

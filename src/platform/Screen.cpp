@@ -173,6 +173,7 @@ void Screen::close()
         platform_.quit();
     else
         window_->hide();
+    platform_.impl().refreshPointerShape();
 }
 
 bool Screen::isShowing() const

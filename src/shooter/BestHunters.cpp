@@ -10,6 +10,8 @@ namespace {
 
 constexpr const char* kSection = "highscores";
 constexpr const char* kUnknownHunter = "Unbekannter Gespenstertöter";
+// Under the name field when a typed or pasted character cannot be stored.
+constexpr const char* kRefusedCharacter = "Dieses Zeichen ist hier nicht erlaubt.";
 constexpr int kHeadingPromises = 3;
 
 // Blank and control characters only: such a name shows as nothing at all.
@@ -103,7 +105,7 @@ std::string BestHunters::askReplacingName()
 platform::NamePromptResult BestHunters::promptForName(const std::string& initialText)
 {
     return platform_.namePrompt("Neuer Rekord!", "Dein Name Gespenstertöter:", initialText,
-                                platform::isStorableKeyText);
+                                platform::isStorableKeyText, kRefusedCharacter);
 }
 
 std::vector<HunterLine> BestHunters::lines() const

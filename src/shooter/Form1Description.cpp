@@ -86,7 +86,7 @@ void addPanel(std::vector<DescribedElement>& elements)
                                .height = 78, .font = {"MS Sans Serif", -11, false, false,
                                                       platform::kWhite},
                                .background = platform::kBlack, .lineHeight = 13,
-                               .sorted = true, .border = false},
+                               .sorted = true, .border = false, .keepWholeFrom = '='},
          "Panel1"});
 }
 

@@ -7,6 +7,7 @@
 #include "shooter/TForm1.h"
 #include "support/ProgramHarness.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -106,4 +107,47 @@ TEST(GameScreenTable, HuntWithHitsIsStoredAtCloseAndShownAtTheNextOpening)
     form.showModal();
     EXPECT_TRUE(h.unanswered().empty());
     EXPECT_EQ(h.pendingAnswers(), 0);
+}
+
+// A name too long for the list is shortened, not the line: the score stays in
+// view, so two hunters whose long names differ only past the cut still show
+// their different scores, and both lines begin with the name as it is.
+TEST(GameScreenTable, LongNameIsShortenedAndItsScoreStaysInView)
+{
+    const QByteArray name = "Graf Dracula von Transsilvanien, Schrecken aller Gespenster und Geister";
+    HarnessOptions options;
+    options.writeInfoFlag = false;
+    ProgramHarness h(options);
+    {
+        QFile file(h.dataPac());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[settings]\r\ninfo=1\r\n[highscores]\r\n" + name + " 1=120\r\n" + name + " 2=990\r\n");
+    }
+    h.start();
+    TForm1& form = *h.program().Form1;
+    QImage shown;
+    h.answerNext([&](platform::ModalInfo& screen) {
+        pressMiddleOf(h, *form.find("Image3"));
+        shown = h.grab();
+        screen.reject();
+    });
+    form.showModal();
+
+    const auto* list = form.findAs<platform::ListBox>("ListBox1");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 2);
+    // The list lies at 396 + 0, 103 + 27 on the display, 13 pixels a line.
+    const QRect firstLine(396, 130, 229, 13);
+    const QImage first = shown.copy(firstLine);
+    const QImage second = shown.copy(firstLine.translated(0, 13));
+    const QRect nameStart(0, 0, 60, 13);
+    EXPECT_EQ(first.copy(nameStart), second.copy(nameStart)) << "the names begin alike";
+    int inked = 0;
+    for (int y = 0; y < nameStart.height(); ++y)
+        for (int x = 0; x < nameStart.width(); ++x)
+            inked += qGray(first.pixel(x, y)) > 128;
+    EXPECT_GT(inked, 20) << "no name is drawn";
+    EXPECT_NE(first, second) << "the scores 120 and 990 look the same: the line was cut, not the name";
+    if (qEnvironmentVariableIsSet("WH_SHOTS"))
+        shown.copy(QRect(396, 103, 229, 111)).save(QDir(qEnvironmentVariable("WH_SHOTS")).filePath("long-names.png"));
 }

@@ -16,6 +16,7 @@
 #include <csignal>
 #include <cstdio>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -141,26 +142,33 @@ void expectWithin(unsigned seconds, const std::function<void()>& checks)
 }
 
 // A FIFO or a device named data.pac is no settings file: it reads as missing
-// at once, and every write is refused without touching it.
+// at once, and every write is refused without touching it. The devices are
+// nodes of the test's own, never links to the system's: a writer that
+// followed such a link would replace the system's device with a file.
 TEST(ProfileFileFailure, aFileThatIsNoRegularFileReadsAsMissingAndRefusesEveryWrite)
 {
     struct Case {
         const char* what;
-        std::function<void(const std::string& path)> make;
+        std::function<bool(const std::string& path)> make;
         std::filesystem::file_type type;
     };
+    const auto device = [](unsigned minor) {
+        return [minor](const std::string& path) { return ::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, minor)) == 0; };
+    };
     const Case cases[] = {
-        {"a FIFO", [](const std::string& path) { ::mkfifo(path.c_str(), 0666); }, std::filesystem::file_type::fifo},
-        {"an endless device", [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
-         std::filesystem::file_type::character},
-        {"an empty device", [](const std::string& path) { std::filesystem::create_symlink("/dev/null", path); },
-         std::filesystem::file_type::character},
+        {"a FIFO", [](const std::string& path) { return ::mkfifo(path.c_str(), 0666) == 0; },
+         std::filesystem::file_type::fifo},
+        {"an endless device (like /dev/zero)", device(5), std::filesystem::file_type::character},
+        {"an empty device (like /dev/null)", device(3), std::filesystem::file_type::character},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TestFolder folder;
         const auto path = folder.path("data.pac");
-        c.make(path);
+        if (!c.make(path)) {
+            std::printf("[ SKIPPED  ] %s: making it needs the superuser\n", c.what);
+            continue;
+        }
         const auto before = folderListing(folder.path(""));
         expectWithin(10, [&] {
             const ProfileFile file(path);
@@ -169,7 +177,7 @@ TEST(ProfileFileFailure, aFileThatIsNoRegularFileReadsAsMissingAndRefusesEveryWr
             EXPECT_TRUE(file.readSectionValues("highscores").empty());
             expectEveryWriteFailsWithThePath(path);
         });
-        EXPECT_EQ(std::filesystem::status(path).type(), c.type);
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), c.type);
         EXPECT_EQ(folderListing(folder.path("")), before);
     }
 }

@@ -296,6 +296,25 @@ TEST_F(ProfileFileTest, theNextSaveWritesTheProgramsOwnFormAgain)
     }
 }
 
+// Text whose first letters are the bytes of a byte-order mark must not read
+// as one after the save, or every hunter would be gone at the next start.
+TEST_F(ProfileFileTest, aSavedFileNeverBeginsLikeAByteOrderMark)
+{
+    const std::u16string_view markLetters[] = {u"\u00EF\u00BB\u00BF", u"\u00FF\u00FE", u"\u00FE\u00FF"};
+    for (const std::u16string_view letters : markLetters) {
+        SCOPED_TRACE(std::string(letters.begin(), letters.end()));
+        const std::u16string text = std::u16string(letters) + u" a note\n[highscores]\nHexe=70\n";
+        for (const bool bigEndian : {false, true}) {
+            folder.writeBytes("data.pac", utf16(text, bigEndian));
+            file.writeValue("highscores", "Geist", "30");
+            EXPECT_EQ(file.readSectionValues("highscores"), (std::vector<std::string>{"Hexe=70", "Geist=30"}));
+            file.writeValue("highscores", "Zora", "20");  // one empty line, not one a save
+            EXPECT_EQ(folder.readBytes("data.pac"), "\r\n" + std::string(letters.begin(), letters.end())
+                                                        + " a note\r\n[highscores]\r\nHexe=70\r\nGeist=30\r\nZora=20\r\n");
+        }
+    }
+}
+
 TEST_F(ProfileFileTest, aRewriteKeepsTheFilesPermissions)
 {
     folder.writeBytes("data.pac", "[settings]\r\ninfo=1\r\n");

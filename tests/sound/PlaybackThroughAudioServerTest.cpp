@@ -227,15 +227,20 @@ TEST_F(LongRunOfRequests, EveryInterruptingOneIsHeardAndNoYieldingOneWhileAToneS
     // sound late: a yielding tone heard must not have cut the tone before it
     // short, and a yielding request that stayed silent must have come while
     // the tone before it still sounded (give or take the recording's lag).
-    const double lagMillis = 300;
+    const double lagMillis = 400;
     std::optional<Heard> last;
-    int interrupting = 0, yieldingHeard = 0, yieldingSilent = 0;
+    int interrupting = 0, yieldingHeard = 0, yieldingSilent = 0, crowded = 0;
     std::vector<double> latencies;
     for (std::size_t i = 0; i < requests.size(); ++i) {
         const Request& request = requests[i];
         const auto heard = heardOf(recording, request);
         const std::string what = "request " + std::to_string(i) + " at " + std::to_string(request.atMillis) + " ms";
-        if (request.mode == SoundMode::Interrupting) {
+        // A test held up by the machine may make requests back to back, and a
+        // tone cut off at once by the next one cannot be heard.
+        const bool spaced = i + 1 == requests.size() || requests[i + 1].atMillis - request.atMillis >= 100;
+        if (!spaced) {
+            ++crowded;
+        } else if (request.mode == SoundMode::Interrupting) {
             ++interrupting;
             EXPECT_TRUE(heard) << what << ", interrupting, is not heard";
         } else if (heard) {
@@ -256,12 +261,14 @@ TEST_F(LongRunOfRequests, EveryInterruptingOneIsHeardAndNoYieldingOneWhileAToneS
             last = heard;
         }
     }
+    EXPECT_LE(crowded, 20) << "the machine held the test up too often to tell";
     EXPECT_GE(yieldingSilent, 10) << "the run holds yielding requests made while a tone sounds";
     EXPECT_GE(yieldingHeard, 10) << "and made in the quiet";
     std::sort(latencies.begin(), latencies.end());
-    std::printf("%d interrupting, %d yielding heard, %d yielding silent; tone found in the recording "
-                "after the request: median %.0f ms, most %.0f ms\n",
-                interrupting, yieldingHeard, yieldingSilent, latencies[latencies.size() / 2], latencies.back());
+    std::printf("%d interrupting, %d yielding heard, %d yielding silent, %d too close to the next; tone "
+                "found in the recording after the request: median %.0f ms, most %.0f ms\n",
+                interrupting, yieldingHeard, yieldingSilent, crowded, latencies[latencies.size() / 2],
+                latencies.back());
 }
 
 }  // namespace

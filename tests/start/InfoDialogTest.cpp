@@ -123,3 +123,42 @@ TEST(InfoDialog, LooksLikeItsDescription)
         EXPECT_LE(dialog.find("Label4")->height(), 13) << "Email: is broken over two lines";
     });
 }
+
+// Button1 is the only element that takes the keyboard: clicks on the links,
+// the texts, the line or the dialog's body leave the focus on Ok, so Space
+// still presses it.
+TEST(InfoDialog, OkKeepsTheKeyboardFocusWhateverElseIsClicked)
+{
+    HarnessOptions options;
+    options.platform.shellOpen = [](const std::string&) {};
+    ProgramHarness h(options);
+    h.start();
+    int okPresses = 0;
+    pressStartButton(h, "Image4", [&](ModalInfo& modal) {
+        TForm2& dialog = *h.program().Form2;
+        auto* ok = dialog.findAs<platform::PushButton>("Button1");
+        ASSERT_NE(ok, nullptr);
+        const auto close = ok->onClick;
+        ok->onClick = [&okPresses, close] {
+            ++okPresses;
+            close();
+        };
+        const QPoint body = clientOrigin(dialog) + QPoint(300, 150);
+        std::vector<QPoint> clicks{body};
+        for (const char* name : {"Label16", "Label17", "Label1", "Label3", "Label4", "Bevel1"})
+            clicks.push_back(centreOf(dialog, name));
+        for (const QPoint& at : clicks) {
+            h.click(at.x(), at.y());
+            EXPECT_TRUE(ok->widget()->hasFocus()) << "after a click at " << at.x() << "," << at.y();
+            h.clickThroughWindow(at.x(), at.y());
+            EXPECT_TRUE(ok->widget()->hasFocus()) << "after a click at " << at.x() << "," << at.y()
+                                                  << " from the window system";
+        }
+        h.key(Qt::Key_Space);
+        EXPECT_EQ(okPresses, 1) << "Space did not press Ok";
+        if (okPresses == 0)
+            modal.reject();
+    });
+    EXPECT_FALSE(h.program().Form2->isShowing());
+    EXPECT_TRUE(h.unanswered().empty());
+}

@@ -5,10 +5,15 @@
 
 #include "StartFixture.h"
 
+#include "platform/qt/HostWindow.h"
+#include "platform/qt/ScreenWindow.h"
+#include "platform/qt/Surface.h"
 #include "shooter/TForm1.h"
 #include "start/TStartForm.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QPaintEvent>
 #include <algorithm>
 #include <cstring>
 #include <set>
@@ -162,3 +167,81 @@ TEST(Thunderstorm, GoesOnBehindTheGameScreenAndAMessageBox)
     EXPECT_EQ(h.pendingAnswers(), 0);
     EXPECT_TRUE(h.unanswered().empty());
 }
+
+namespace {
+
+// Counts the paints of a widget that reach an area of it.
+struct PaintCounter : QObject {
+    PaintCounter(QWidget& widget, QRect area) : area_(area) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            paints += static_cast<QPaintEvent*>(event)->region().intersects(area_);
+        return false;
+    }
+    int paints = 0;
+
+private:
+    QRect area_;
+};
+
+// A full repaint of the view, as the window system asks for one.
+struct WholeViewRepaint {
+    const char* what;
+    std::function<void(platform::HostWindow&)> repaint;
+};
+
+const WholeViewRepaint kRepaints[] = {
+    {"resize", [](platform::HostWindow& host) { host.resize(host.size() + QSize(64, 48)); }},
+    {"expose", [](platform::HostWindow& host) { host.hide(); host.show(); }},
+    {"full screen", [](platform::HostWindow& host) { host.toggleFullScreen(); }},
+};
+
+struct CoveredFlash {
+    const char* cover;  // the start screen button that opens the covering screen
+    WholeViewRepaint repaint;
+};
+
+void PrintTo(const CoveredFlash& c, std::ostream* out)
+{
+    *out << c.cover << " " << c.repaint.what;
+}
+
+}  // namespace
+
+class LightningBehindACover : public testing::TestWithParam<CoveredFlash> {};
+
+// The lightning starts at the first flash that is seen: a repaint of the whole
+// view while the game screen or the calendar covers the start screen draws
+// nothing of it in view, so it waits until the start screen is back.
+TEST_P(LightningBehindACover, RepaintOfTheWholeViewDuringACoveredFlashDoesNotStartIt)
+{
+    const CoveredFlash c = GetParam();
+    ProgramHarness h;  // 20 October 2004: the calendar opens
+    h.platform().random().seed(seedForDraws("F..."));
+    h.start();
+
+    pressStartButton(h, c.cover, [&](ModalInfo& screen) {
+        h.advance(2000);
+        ASSERT_TRUE(lightningInView(h.program()));
+        PaintCounter lightningArea(h.program().StartForm->window().surface(), kLightningPlace);
+        c.repaint.repaint(h.impl().host());
+        QCoreApplication::processEvents();
+        EXPECT_GT(lightningArea.paints, 0) << "the view was not repainted over the lightning";
+        h.advance(150);
+        EXPECT_EQ(lightningOf(h.program()).frameOnShow(), 1) << "started behind the cover";
+        screen.reject();
+    });
+
+    // Uncovered during the same flash, it is seen and starts.
+    ASSERT_TRUE(lightningInView(h.program()));
+    QCoreApplication::processEvents();
+    h.advance(150);
+    EXPECT_NE(lightningOf(h.program()).frameOnShow(), 1);
+    EXPECT_TRUE(h.unanswered().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Covers, LightningBehindACover,
+                         testing::Values(CoveredFlash{"Image2", kRepaints[0]}, CoveredFlash{"Image2", kRepaints[1]},
+                                         CoveredFlash{"Image2", kRepaints[2]}, CoveredFlash{"Image1", kRepaints[0]},
+                                         CoveredFlash{"Image1", kRepaints[1]}, CoveredFlash{"Image1", kRepaints[2]}));

@@ -17,6 +17,9 @@ char* fakeArgv[] = {fakeName, nullptr};
 
 ProgramHarness::ProgramHarness(HarnessOptions options)
 {
+    // A test that pressed and never released leaves the button held for the
+    // test library; this program starts with no button held.
+    QTestPrivate::qtestMouseButtons = Qt::NoButton;
     options.platform.virtualClock = true;
     options.platform.fullScreen = false;
     options.platform.settingsFolder = folder_.path().toStdString();
@@ -83,6 +86,33 @@ void ProgramHarness::click(int x, int y, Qt::MouseButton button)
 {
     press(x, y, button);
     release(x, y, button);
+}
+
+void ProgramHarness::clickThroughWindow(int x, int y)
+{
+    auto& host = impl().host();
+    const QPoint at = host.viewport()->mapTo(&host, viewPoint(x, y));
+    QTest::mouseClick(host.windowHandle(), Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+}
+
+void ProgramHarness::moveTo(int x, int y)
+{
+    // Through the window, so the application sees the pointer enter and move
+    // as it would from the window system. Qt drops a move to the place where
+    // it saw the pointer last (in an earlier test, too), so it comes from
+    // the pixel above.
+    auto& host = impl().host();
+    const QPoint target = host.viewport()->mapTo(&host, viewPoint(x, y));
+    QTest::mouseMove(host.windowHandle(), target - QPoint(0, 1));
+    QTest::mouseMove(host.windowHandle(), target);
+    QCoreApplication::processEvents();
+}
+
+Qt::CursorShape ProgramHarness::pointerShape()
+{
+    QCoreApplication::processEvents();
+    return impl().host().viewport()->cursor().shape();
 }
 
 void ProgramHarness::key(Qt::Key key, Qt::KeyboardModifiers modifiers)

@@ -172,7 +172,7 @@ void hat(QPainter& p, const View& v)
 void bowTie(std::vector<Stroke>& strokes, const View& v)
 {
     const Point3 knot{0, 36.5, 5};
-    strokes.push_back({v.depth(knot) + 6, [=](QPainter& p) {
+    strokes.push_back({v.depth(knot) + 1, [=](QPainter& p) {
         const qreal facing = v.depth(knot) / 5;
         const QPointF c = v.at(knot);
         const qreal w = 5.5 * std::max(std::abs(facing), 0.3);

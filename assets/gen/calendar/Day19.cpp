@@ -85,14 +85,14 @@ void broom(QPainter& p)
     handle.lineTo(50, 60);
     p.strokePath(handle, DInk::pen(ink, 6));
     p.strokePath(handle, DInk::pen(wood, 3.4));
-    const QPainterPath bristles = smoothClosed({{17, 168}, {24, 172}, {28, 194}, {30, 216}, {4, 216}, {8, 192}});
+    const QPainterPath bristles = smoothClosed({{17, 168}, {24, 172}, {28, 194}, {30, 213}, {4, 213}, {8, 192}});
     DInk::outlined(p, bristles, DInk::linear({4, 0}, {30, 0}, QColor(250, 210, 110), QColor(176, 120, 40)), ink, 1.4);
     p.setPen(DInk::pen(QColor(150, 96, 30), 1));
     for (int k = 0; k < 4; ++k)
-        p.drawLine(QPointF(14 + k * 4, 178), QPointF(8 + k * 6.5, 214));
+        p.drawLine(QPointF(14 + k * 4, 178), QPointF(8 + k * 6.5, 211));
     QPainterPath band;
     band.addRoundedRect(QRectF(15, 168, 12, 5), 2, 2);
-    DInk::outlined(p, band.translated(0, 0), QColor(180, 40, 50), ink, 1.1);
+    DInk::outlined(p, band, QColor(180, 40, 50), ink, 1.1);
 }
 
 void hairBehind(QPainter& p)
@@ -109,13 +109,13 @@ void hairBehind(QPainter& p)
 void robe(QPainter& p)
 {
     const QPainterPath gown = smoothClosed(
-        {{50, 84}, {66, 80}, {80, 88}, {86, 120}, {92, 170}, {96, 214}, {24, 214}, {34, 170}, {42, 120}});
+        {{50, 84}, {66, 80}, {80, 88}, {86, 120}, {92, 170}, {96, 211}, {24, 211}, {34, 170}, {42, 120}});
     DInk::outlined(p, gown, DInk::lit({60, 120}, 90, {70, 100}, robeLight, robeDark), ink, 1.7);
     starPattern(p, gown, 4);
     // Folds falling from the waist.
     p.setPen(DInk::pen(robeDark, 1.4));
-    p.drawPath(cartoonkit::smoothOpen({{54, 140}, {50, 176}, {46, 212}}));
-    p.drawPath(cartoonkit::smoothOpen({{68, 146}, {70, 180}, {72, 212}}));
+    p.drawPath(cartoonkit::smoothOpen({{54, 140}, {50, 176}, {46, 209}}));
+    p.drawPath(cartoonkit::smoothOpen({{68, 146}, {70, 180}, {72, 209}}));
 }
 
 void face(QPainter& p)
@@ -214,8 +214,8 @@ void cauldronFront(QPainter& p)
     for (const qreal side : {-1.0, 1.0}) {
         QPainterPath leg;
         leg.moveTo(potCentre.x() + side * 22, 200);
-        leg.lineTo(potCentre.x() + side * 30, 217);
-        leg.lineTo(potCentre.x() + side * 20, 217);
+        leg.lineTo(potCentre.x() + side * 30, 215);
+        leg.lineTo(potCentre.x() + side * 20, 215);
         leg.closeSubpath();
         DInk::outlined(p, leg, potDark, ink, 1.3);
     }

@@ -56,15 +56,17 @@ QPainterPath body(const Pose& pose)
 void hair(QPainter& p, const Pose& pose)
 {
     constexpr int locks = 9;
-    const QPointF crown(mid, 28);
+    const QPointF crown(mid, 29);
     std::vector<QPointF> outline;
     std::vector<std::pair<QPointF, QPointF>> strands;
     for (int k = 0; k <= 2 * locks; ++k) {
         const qreal angle = -212 + 244.0 * k / (2 * locks);  // from low left, over the top, to low right
         const bool tip = k % 2 == 1;
         const qreal flick = tip ? 5 * std::sin(pose.phase + k * 1.3) : 0;
-        const qreal reach = tip ? 31 + 3 * std::sin(k * 2.1) : 19;
-        const QPointF point = cartoonkit::polar(crown, angle + flick, reach);
+        const qreal reach = tip ? 26 + 2.5 * std::sin(k * 2.1) : 18;
+        // Wider than tall: the hair flies out sideways more than it stands up.
+        const QPointF out = cartoonkit::polar(QPointF(0, 0), angle + flick, reach);
+        const QPointF point = crown + QPointF(out.x() * 1.3, out.y());
         outline.push_back(point);
         if (tip)
             strands.emplace_back(cartoonkit::polar(crown, angle, 16), point);

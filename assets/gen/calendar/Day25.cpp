@@ -136,7 +136,7 @@ void head(QPainter& p, qreal lift)
     tusk.closeSubpath();
     DInk::outlined(p, tusk, QColor(255, 248, 220), ink, 0.8);
     // A tuft of black hair on top.
-    p.strokePath(cartoonkit::smoothOpen({c + QPointF(-3, -9), c + QPointF(0, -14), c + QPointF(4, -12)}),
+    p.strokePath(cartoonkit::smoothOpen({c + QPointF(-3, -9), c + QPointF(0.5, -11), c + QPointF(4.5, -10.5)}),
                  DInk::pen(QColor(30, 20, 14), 1.6));
 }
 

@@ -80,4 +80,11 @@ std::string fileTextAsCp1252(std::string bytes)
     return bytes;
 }
 
+std::string cp1252FileBytes(std::string text)
+{
+    if (startsWith(text, kUtf8Mark) || startsWith(text, kUtf16LittleMark) || startsWith(text, kUtf16BigMark))
+        text.insert(0, "\r\n");
+    return text;
+}
+
 }  // namespace platform

@@ -13,4 +13,10 @@ namespace platform {
 
 std::string fileTextAsCp1252(std::string bytes);
 
+// The program's own form of the file: Windows-1252 without a mark. Text that
+// begins with the bytes of a mark (the letters "ï»¿", "ÿþ" or "þÿ") would be
+// taken for one at the next read and every hunter lost, so an empty line
+// goes before it; lines before the first section are kept as they are.
+std::string cp1252FileBytes(std::string text);
+
 }  // namespace platform

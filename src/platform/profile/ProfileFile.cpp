@@ -166,7 +166,7 @@ IniDocument ProfileFile::loadForUpdate() const
 
 void ProfileFile::save(const IniDocument& document) const
 {
-    if (!replaceFileAtomically(path_, document.toBytes()))
+    if (!replaceFileAtomically(path_, cp1252FileBytes(document.toBytes())))
         failWrite();
 }
 

@@ -1,8 +1,14 @@
 #include "platform/qt/HostWindow.h"
 
+#include "platform/qt/WindowedPlace.h"
+
 #include <QCloseEvent>
+#include <QEnterEvent>
+#include <QMouseEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 namespace platform {
@@ -12,6 +18,7 @@ HostWindow::HostWindow(QWidget* display)
     auto* scene = new QGraphicsScene(this);
     scene->setBackgroundBrush(Qt::black);
     proxy_ = scene->addWidget(display);
+    pointerShape_ = std::make_unique<PointerShape>(*this, *proxy_);
     setScene(scene);
     setBackgroundBrush(Qt::black);
     setFrameShape(QFrame::NoFrame);
@@ -38,20 +45,69 @@ void HostWindow::fitDisplay()
     const double scale = std::min(view.width() / display.width(), view.height() / display.height());
     setTransform(QTransform::fromScale(scale, scale));
     centerOn(proxy_->geometry().center());
+    pointerShape_->refresh();  // the display moved under the pointer
 }
 
 void HostWindow::toggleFullScreen()
 {
-    if (isFullScreen())
-        showNormal();
-    else
-        showFullScreen();
+    if (isFullScreen()) {
+        leaveFullScreen();
+        return;
+    }
+    windowedPlace_ = geometry();
+    showFullScreen();
+}
+
+void HostWindow::leaveFullScreen()
+{
+    // Full screen has no frame to measure; most window managers draw about
+    // this much around a window.
+    const QMargins typicalFrame(4, 28, 4, 4);
+    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull())
+        frame = typicalFrame;
+    const QRect place = windowedPlace_.value_or(
+        firstWindowedPlace(screen()->availableGeometry(), frame, proxy_->size().toSize()));
+    showNormal();
+    setGeometry(place);
 }
 
 void HostWindow::resizeEvent(QResizeEvent* event)
 {
     QGraphicsView::resizeEvent(event);
     fitDisplay();
+}
+
+bool HostWindow::viewportEvent(QEvent* event)
+{
+    // Noted before the event runs: a press may open a window whose loop runs
+    // inside it, and that window's shape needs the pointer's place.
+    const bool aboutThePointer = notePointer(*event);
+    const bool handled = QGraphicsView::viewportEvent(event);
+    // The view sets shapes of its own as the pointer crosses the proxy; ours
+    // is set after it, so it is the one that shows.
+    if (aboutThePointer)
+        pointerShape_->refresh();
+    return handled;
+}
+
+bool HostWindow::notePointer(const QEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::Enter:
+        pointerShape_->pointerEntered(static_cast<const QEnterEvent&>(event).position().toPoint());
+        return true;
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+        pointerShape_->pointerAt(static_cast<const QMouseEvent&>(event).position().toPoint());
+        return true;
+    case QEvent::Leave:
+        pointerShape_->pointerLeft();
+        return false;
+    default:
+        return false;
+    }
 }
 
 void HostWindow::closeEvent(QCloseEvent* event)

@@ -1,11 +1,17 @@
 #pragma once
 // The one real window of the program. It shows the virtual display scaled to
 // fit, aspect kept, with black bars; F11 and Alt+Enter switch between full
-// screen and an ordinary window. A close request of the window system is
-// handed to the program instead of closing the window.
+// screen and an ordinary window: the first time at the largest whole multiple
+// of the display that fits the screen, later at the size and place the user
+// gave the window. A close request of the window system is handed to the
+// program instead of closing the window.
+
+#include "platform/qt/PointerShape.h"
 
 #include <QGraphicsView>
 #include <functional>
+#include <memory>
+#include <optional>
 
 class QGraphicsProxyWidget;
 
@@ -18,17 +24,23 @@ public:
     void displayResized();
     void toggleFullScreen();
     QGraphicsProxyWidget* proxy() const { return proxy_; }
+    PointerShape& pointerShape() { return *pointerShape_; }
 
     std::function<void()> onCloseRequest;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void fitDisplay();
+    void leaveFullScreen();
+    bool notePointer(const QEvent& event);
 
     QGraphicsProxyWidget* proxy_;
+    std::unique_ptr<PointerShape> pointerShape_;
+    std::optional<QRect> windowedPlace_;  // where the user had the window
 };
 
 }  // namespace platform

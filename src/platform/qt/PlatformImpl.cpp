@@ -115,6 +115,7 @@ PlatformImpl::PlatformImpl(int& argc, char** argv, PlatformOptions options)
     display_->resize(options_.monitorWidth, options_.monitorHeight);
     host_ = std::make_unique<HostWindow>(display_.get());
     host_->onCloseRequest = [this] { routeCloseRequest(); };
+    host_->pointerShape().activeWindow = [this] { return activeWindow(); };
     if (const QIcon icon = programIcon(); !icon.isNull()) {
         QApplication::setWindowIcon(icon);
         host_->setWindowIcon(icon);
@@ -170,6 +171,11 @@ void PlatformImpl::ensureHostShown()
         host_->show();
     }
     host_->displayResized();
+}
+
+void PlatformImpl::refreshPointerShape()
+{
+    host_->pointerShape().refresh();
 }
 
 void PlatformImpl::runGuarded(const std::function<void()>& step)

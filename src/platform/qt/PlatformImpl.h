@@ -46,6 +46,9 @@ public:
     int displayFrequency() const;
     QSize displaySize() const;
     void ensureHostShown();
+    // Something under the pointer may have changed: an element moved, showed,
+    // hid or changed its state, or a window opened or closed.
+    void refreshPointerShape();
 
     // --- modal windows ---
     // Shows `window` modally and returns when endModal(window) or the end of

@@ -74,6 +74,7 @@ void PlatformImpl::runModal(WindowFrame& window, ModalInfo info, QWidget* focus)
     window.show();
     window.raise();
     activate(window, focus);
+    refreshPointerShape();
     info.window = &window;
     QTimer::singleShot(0, this, [this, info] { answerModal(info); });
     if (virtualClock_)
@@ -84,6 +85,7 @@ void PlatformImpl::runModal(WindowFrame& window, ModalInfo info, QWidget* focus)
     modals_.pop_back();
     if (WindowFrame* top = activeWindow())
         activate(*top, previousFocus && windowOf(previousFocus) == top ? previousFocus.data() : nullptr);
+    refreshPointerShape();
     if (terminating_)
         QTimer::singleShot(0, this, [this] { routeCloseRequest(); });
 }

@@ -2,11 +2,13 @@
 // The name prompt: caption, a prompt text above a one-line edit field of at
 // most 255 characters, and the buttons "OK" (also Enter) and "Cancel" (also
 // Escape and the close box). An optional rule refuses texts as they are typed
-// or pasted.
+// or pasted; a refusal beeps and shows a short hint under the field until the
+// next accepted edit.
 
 #include "platform/Platform.h"
 #include "platform/qt/WindowFrame.h"
 
+class QLabel;
 class QLineEdit;
 
 namespace platform {
@@ -16,7 +18,8 @@ class PlatformImpl;
 class PromptWindow final : public WindowFrame {
 public:
     PromptWindow(QWidget* display, const QString& caption, const QString& prompt,
-                 const QString& initialText, std::function<bool(const std::string&)> accepts);
+                 const QString& initialText, std::function<bool(const std::string&)> accepts,
+                 const QString& refusalHint);
 
     NamePromptResult runIn(PlatformImpl& platform);
 
@@ -25,10 +28,13 @@ protected:
 
 private:
     void finish(bool confirmed);
+    void noteRefusal();
 
     QString prompt_;
     QString initialText_;
+    QString refusalHint_;
     QLineEdit* edit_ = nullptr;
+    QLabel* hint_ = nullptr;
     PlatformImpl* platform_ = nullptr;
     bool confirmed_ = false;
 };

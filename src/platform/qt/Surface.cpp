@@ -3,6 +3,8 @@
 #include "platform/Element.h"
 #include "platform/Platform.h"
 #include "platform/qt/Convert.h"
+#include "platform/qt/PlatformImpl.h"
+#include "platform/qt/WindowFrame.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -22,13 +24,34 @@ MouseButton toMouseButton(Qt::MouseButton button)
     return MouseButton::Left;
 }
 
+// The part of `region` (in the surface's coordinates) that no window above
+// the surface's own covers. Windows paint every covered window too when the
+// whole view is repainted, so a paint alone does not mean it was seen.
+QRegion uncoveredPart(QWidget& surface, QRegion region)
+{
+    WindowFrame* window = windowOf(&surface);
+    const QWidget* display = window ? window->parentWidget() : nullptr;
+    if (!display)
+        return region;
+    const QPoint origin = surface.mapTo(display, QPoint(0, 0));
+    const QObjectList& stack = display->children();  // bottom to top
+    for (qsizetype at = stack.indexOf(static_cast<QObject*>(window)) + 1; at < stack.size(); ++at) {
+        const auto* above = qobject_cast<const QWidget*>(stack.at(at));
+        if (above && !above->isHidden())
+            region -= QRegion(above->geometry().translated(-origin));
+    }
+    return region;
+}
+
 }  // namespace
 
 Surface::Surface(Platform& platform, QWidget* parent, QColor background)
     : QWidget(parent), platform_(platform), background_(background)
 {
-    setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
+    // Texts, links and pictures take no focus: a click on them leaves it on
+    // the window's button. The platform gives the surface the keyboard only
+    // in a window that has nothing else to take it.
+    setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -53,12 +76,13 @@ void Surface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(event->rect(), background_);
-    const QRect inView = event->rect().intersected(rect());
+    const QRegion seen = uncoveredPart(*this, event->region().intersected(rect()));
     for (Element* element : elements_) {
         const QRect area = toQRect(element->rect());
-        if (!area.intersects(inView))
+        if (!event->region().intersects(area))
             continue;
-        element->noteAreaDrawn();
+        if (seen.intersects(area))
+            element->noteAreaDrawn();
         if (element->visible())
             element->paint(painter);
     }
@@ -96,15 +120,10 @@ void Surface::mouseReleaseEvent(QMouseEvent* event)
     platform_.runGuarded([&] { handler(); });
 }
 
-void Surface::mouseMoveEvent(QMouseEvent* event)
-{
-    updateCursor(event->position().toPoint());
-}
-
-void Surface::updateCursor(QPoint point)
+Qt::CursorShape Surface::cursorAt(QPoint point) const
 {
     const Element* element = elementAt(point);
-    setCursor(element ? toQtCursor(element->cursor()) : Qt::ArrowCursor);
+    return element ? toQtCursor(element->cursor()) : Qt::ArrowCursor;
 }
 
 bool Surface::event(QEvent* event)

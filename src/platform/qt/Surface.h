@@ -20,17 +20,18 @@ public:
     void addElement(Element* element);
     void removeElement(const Element* element);
     void updateArea(const QRect& area);
+    // The pointer's shape over `point`: that of the element a press there
+    // would reach, the arrow where none would.
+    Qt::CursorShape cursorAt(QPoint point) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     Element* elementAt(QPoint point) const;
-    void updateCursor(QPoint point);
 
     Platform& platform_;
     QColor background_;
