@@ -1,6 +1,6 @@
 // Day 27: an old witch with a shock of wild white hair under a crooked pointed hat,
 // in a wine-red robe, stirring a big grey-blue iron cauldron with a long paddle. The
-// brew glows an icy turquoise and bubbles rise out of it. Three frames make one turn of
+// brew glows a witchy magenta and bubbles rise out of it. Three frames make one turn of
 // the paddle round the pot; each bubble climbs a third of its way every frame.
 // Each frame is the figure alone, cut tight, and cleared before the next.
 
@@ -37,9 +37,9 @@ constexpr QColor kHair(246, 246, 252);
 constexpr QColor kHairShade(170, 178, 200);
 constexpr QColor kIronLight(150, 172, 196);
 constexpr QColor kIronDark(60, 74, 98);
-constexpr QColor kBrew(96, 236, 222);
-constexpr QColor kBrewDeep(16, 118, 132);
-constexpr QColor kBrewInk(8, 52, 62);
+constexpr QColor kBrew(246, 120, 236);
+constexpr QColor kBrewDeep(128, 26, 140);
+constexpr QColor kBrewInk(58, 8, 64);
 constexpr QPointF kPotCentre{61, 150};
 constexpr qreal kRimY = 121;
 constexpr QPointF kStirCentre{61, kRimY + 2};
@@ -100,12 +100,12 @@ void paintFace(QPainter& p)
     skin.setColorAt(0, kSkinLight);
     skin.setColorAt(1, kSkinDark);
     ink(p, head, skin, kInk, 1.5);
-    // The cauldron's turquoise glow from below.
+    // The cauldron's magenta glow from below.
     p.save();
     p.setClipPath(head);
     QLinearGradient glow(0, 68, 0, 80);
-    glow.setColorAt(0, QColor(96, 236, 222, 0));
-    glow.setColorAt(1, QColor(96, 236, 222, 70));
+    glow.setColorAt(0, QColor(246, 120, 236, 0));
+    glow.setColorAt(1, QColor(246, 120, 236, 60));
     p.fillRect(QRectF(40, 40, 40, 40), glow);
     p.restore();
     // A long hooked nose with a wart, squinting yellow eyes, a grin with one tooth.
@@ -180,7 +180,7 @@ void paintCauldron(QPainter& p, int frame)
     ink(p, brew, liquid, kBrewInk, 1.0);
     p.save();
     p.setClipPath(brew);
-    p.setPen(QPen(QColor(214, 255, 250), 1.3, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(QColor(255, 214, 250), 1.3, Qt::SolidLine, Qt::RoundCap));
     for (int arm = 0; arm < 2; ++arm) {
         QPainterPath swirl;
         const qreal start = 2 * std::numbers::pi * (frame / 3.0 + arm * 0.5);
@@ -254,7 +254,7 @@ void paintBubbles(QPainter& p, int frame)
         const QPointF at(b.x + b.drift * std::sin(t * 6.0), kRimY - 2 - 70 * t);
         const qreal r = b.size * (0.7 + 0.6 * t);
         QRadialGradient fill(at, r, at + QPointF(-r * 0.4, -r * 0.4));
-        fill.setColorAt(0, QColor(236, 255, 252));
+        fill.setColorAt(0, QColor(255, 236, 252));
         fill.setColorAt(0.5, kBrew);
         fill.setColorAt(1, kBrewDeep);
         QPainterPath ball;
