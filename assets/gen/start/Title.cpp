@@ -34,11 +34,13 @@ QPainterPath lettering()
     font.setBold(true);
     QPainterPath text;
     text.addText(0, 0, font, "Halloween");
-    // Tall, narrow letters read as a horror-film title; fitted to the picture's width.
+    // Tall, narrow letters read as a horror-film title; fitted to the picture's width
+    // less a margin on each side, so the glow around them has room and the title
+    // does not run into whatever stands beside it.
     const QRectF bounds = text.boundingRect();
     QTransform fit;
-    fit.translate(3, 8);
-    fit.scale(174.0 / bounds.width(), 46.0 / bounds.height());
+    fit.translate(9, 8);
+    fit.scale(162.0 / bounds.width(), 46.0 / bounds.height());
     fit.translate(-bounds.left(), -bounds.top());
     // Fattened a little: at this size the font's hairlines would break up.
     const QPainterPath fitted = fit.map(text);
@@ -97,9 +99,19 @@ void paintLetters(QPainter& p)
 {
     const QPainterPath text = lettering();
     const QPainterPath letters = text.united(drips(text));
+    // A red glow all round: the title holds its own beside the bright buttons.
+    p.setBrush(Qt::NoBrush);
+    for (const double width : {9.0, 6.0, 3.5}) {
+        p.setPen(QPen(QColor(255, 40, 10, 34), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(letters);
+    }
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(70, 0, 0));
     p.drawPath(letters.translated(2, 2));  // a shadow so the letters stand off the dark
+    // A hot rim just outside the dark outline, like the edge of a sign lit from behind.
+    p.setPen(QPen(QColor(225, 95, 45), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(letters);
 
     QLinearGradient blood(0, 8, 0, 80);
     blood.setColorAt(0.0, QColor(255, 70, 50));
