@@ -7,6 +7,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
+#include <random>
 
 namespace artgen::cartoonkit {
 
@@ -64,6 +65,24 @@ void CursedTree::drawMound(QPainter& painter) const
     painter.setPen(Qt::NoPen);
     painter.setBrush(earth);
     painter.drawPath(mound);
+
+    // Grain on the earth: a smooth dark gradient falls into visible steps once the
+    // picture has only 256 colours; scattered lighter and darker specks break them up.
+    painter.save();
+    painter.setClipPath(mound);
+    std::mt19937 grain(4311u);
+    std::uniform_real_distribution<qreal> across(40, 606), down(424, 480), tone(0, 1);
+    for (int i = 0; i < 9000; ++i) {
+        const bool light = tone(grain) < 0.5;
+        painter.fillRect(QRectF(across(grain), down(grain), 1, 1),
+                         light ? QColor(70, 60, 76, 28) : QColor(0, 0, 0, 40));
+    }
+    // The earth sinks into the night at the picture's foot instead of ending on an edge.
+    QLinearGradient night(QPointF(0, 444), QPointF(0, 479));
+    night.setColorAt(0, QColor(0, 0, 0, 0));
+    night.setColorAt(1, QColor(0, 0, 0, 255));
+    painter.fillRect(QRectF(0, 440, 640, 40), night);
+    painter.restore();
 }
 
 void CursedTree::drawGraves(QPainter& painter) const
