@@ -25,14 +25,16 @@ const QColor outline(4, 4, 8);
 const QColor rim(150, 182, 224);
 const QColor clawBone(214, 220, 230);
 
-// Shell colour of a part: the near side catches more light than the far side.
+// Shell colour of a part: the near side catches more light than the far side. Below
+// the blue sheen the shell turns a deep violet, a second tone that keeps the black
+// beast from melting into the black night.
 QBrush shell(const QPainterPath& part, bool near)
 {
     const QRectF box = part.boundingRect();
     QLinearGradient sheen(box.topLeft(), box.bottomRight());
     sheen.setColorAt(0, near ? QColor(70, 84, 116) : QColor(42, 50, 70));
-    sheen.setColorAt(0.4, near ? QColor(28, 30, 44) : QColor(18, 18, 28));
-    sheen.setColorAt(1, QColor(10, 10, 16));
+    sheen.setColorAt(0.4, near ? QColor(52, 30, 72) : QColor(34, 20, 48));
+    sheen.setColorAt(1, QColor(22, 12, 30));
     return sheen;
 }
 
