@@ -6,12 +6,8 @@
 set -u
 program=$1
 how=${2:-close}
-if [ -z "${WH_TEST_DISPLAY:-}" ]; then
-  echo "SKIP: no test X server (run the suite through test.sh)"
-  exit 77
-fi
-export DISPLAY=$WH_TEST_DISPLAY
-unset QT_QPA_PLATFORM
+source "$(dirname "$0")/real-program-lib.sh"
+use_test_display
 
 folder=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null; rm -rf "$folder"' EXIT
@@ -20,21 +16,9 @@ printf '[settings]\r\ninfo=1\r\n' > "$folder/data.pac"
 "$folder/$(basename "$program")" >"$folder/out.log" 2>&1 &
 pid=$!
 
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --name "^Wiebold's Halloween$" 2>/dev/null | head -n 1)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "FAIL: no window appeared"; cat "$folder/out.log"; exit 1; }
+wait_for_program_window "$folder/out.log"
 
-size=""
-for _ in $(seq 50); do
-  size=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
-  [ "$size" = "1280x1024" ] && break
-  sleep 0.1
-done
-[ "$size" = "1280x1024" ] || { echo "FAIL: window is $size, not full screen"; exit 1; }
+wait_for_full_screen
 
 if [ "$how" = term ]; then
   kill -TERM "$pid"

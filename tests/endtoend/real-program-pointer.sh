@@ -9,12 +9,8 @@
 set -u
 program=$1
 probe=$2
-if [ -z "${WH_TEST_DISPLAY:-}" ]; then
-  echo "SKIP: no test X server (run the suite through test.sh)"
-  exit 77
-fi
-export DISPLAY=$WH_TEST_DISPLAY
-unset QT_QPA_PLATFORM
+source "$(dirname "$0")/real-program-lib.sh"
+use_test_display
 
 folder=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null; rm -rf "$folder"' EXIT
@@ -29,13 +25,7 @@ fail() {
   exit 1
 }
 
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --name "^Wiebold's Halloween$" 2>/dev/null | head -n 1)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window appeared"
+wait_for_program_window "$folder/out.log"
 
 screen_size=$(xdpyinfo | awk '/dimensions:/ {print $2}')
 screen_width=${screen_size%x*}

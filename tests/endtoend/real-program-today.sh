@@ -8,15 +8,11 @@
 set -u
 program=$1
 day=${2:-20}
-if [ -z "${WH_TEST_DISPLAY:-}" ]; then
-  echo "SKIP: no test X server (run the suite through test.sh)"
-  exit 77
-fi
+source "$(dirname "$0")/real-program-lib.sh"
+use_test_display
 for tool in xdotool import convert; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
 done
-export DISPLAY=$WH_TEST_DISPLAY
-unset QT_QPA_PLATFORM
 
 folder=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null; rm -rf "$folder"' EXIT
@@ -25,13 +21,7 @@ printf '[settings]\r\ninfo=1\r\n' > "$folder/data.pac"
 "$folder/$(basename "$program")" --today "2004-10-$day" >"$folder/out.log" 2>&1 &
 pid=$!
 
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --name "^Wiebold's Halloween$" 2>/dev/null | head -n 1)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "FAIL: no window appeared"; cat "$folder/out.log"; exit 1; }
+wait_for_program_window "$folder/out.log"
 
 # The 800 x 600 display fills the screen with its aspect kept, inside the
 # view's 2-pixel margin, centred.

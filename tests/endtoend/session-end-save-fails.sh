@@ -7,12 +7,8 @@
 set -u
 program=$1
 how=${2:-once}
-if [ -z "${WH_TEST_DISPLAY:-}" ]; then
-  echo "SKIP: no test X server (run the suite through test.sh)"
-  exit 77
-fi
-export DISPLAY=$WH_TEST_DISPLAY
-unset QT_QPA_PLATFORM
+source "$(dirname "$0")/real-program-lib.sh"
+use_test_display
 
 folder=$(mktemp -d)
 trap 'kill -KILL "$pid" 2>/dev/null; rm -rf "$folder"' EXIT
@@ -22,20 +18,8 @@ cp "$folder/data.pac" "$folder/data.pac.before"
 "$folder/$(basename "$program")" >"$folder/out.log" 2>"$folder/err.log" &
 pid=$!
 
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --name "^Wiebold's Halloween$" 2>/dev/null | head -n 1)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "FAIL: no window appeared"; cat "$folder/err.log"; exit 1; }
-geometry=""
-for _ in $(seq 50); do
-  geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
-  [ "$geometry" = "1280x1024" ] && break
-  sleep 0.1
-done
-[ "$geometry" = "1280x1024" ] || { echo "FAIL: window is $geometry, not full screen"; exit 1; }
+wait_for_program_window "$folder/err.log"
+wait_for_full_screen
 
 # The Shooter button lies at 547,133 of the 800x600 display, which the
 # window shows scaled to fit (1280x960, centred).

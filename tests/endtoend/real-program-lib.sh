@@ -1,0 +1,38 @@
+# Sourced by the end-to-end scripts: the test X server and the real program's window.
+
+# Points the run at the test X server (WH_TEST_DISPLAY, with a window manager),
+# or skips the test when there is none.
+use_test_display() {
+  if [ -z "${WH_TEST_DISPLAY:-}" ]; then
+    echo "SKIP: no test X server (run the suite through test.sh)"
+    exit 77
+  fi
+  export DISPLAY=$WH_TEST_DISPLAY
+  unset QT_QPA_PLATFORM
+}
+
+# Sets `window` to the program's window once it has appeared; fails showing LOG otherwise.
+wait_for_program_window() {
+  local log=$1
+  window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --name "^Wiebold's Halloween$" 2>/dev/null | head -n 1)
+    [ -n "$window" ] && return 0
+    sleep 0.1
+  done
+  echo "FAIL: no window appeared"
+  cat "$log"
+  exit 1
+}
+
+# Waits until `window` covers the 1280 x 1024 test screen; fails otherwise.
+wait_for_full_screen() {
+  local size=""
+  for _ in $(seq 50); do
+    size=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
+    [ "$size" = "1280x1024" ] && return 0
+    sleep 0.1
+  done
+  echo "FAIL: window is $size, not full screen"
+  exit 1
+}
