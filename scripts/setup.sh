@@ -10,7 +10,7 @@ packages=(
   libgif-dev
   fonts-liberation2
   googletest libgtest-dev libbenchmark-dev
-  xvfb xauth openbox xdotool wmctrl x11-utils
+  xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
   libxfixes-dev
   pulseaudio pulseaudio-utils
 )
