@@ -1,5 +1,6 @@
 #include "platform/qt/HostWindow.h"
 
+#include "platform/qt/DisplayProxy.h"
 #include "platform/qt/WindowedPlace.h"
 
 #include <QCloseEvent>
@@ -17,7 +18,9 @@ HostWindow::HostWindow(QWidget* display)
 {
     auto* scene = new QGraphicsScene(this);
     scene->setBackgroundBrush(Qt::black);
-    proxy_ = scene->addWidget(display);
+    proxy_ = new DisplayProxy;
+    proxy_->setWidget(display);
+    scene->addItem(proxy_);
     pointerShape_ = std::make_unique<PointerShape>(*this, *proxy_);
     setScene(scene);
     setBackgroundBrush(Qt::black);

@@ -1,7 +1,9 @@
 #pragma once
 // The clock of the running program: a monotonic time line, the local date and
-// time, and one precise Qt timer armed for the earliest deadline. Due callbacks
-// run one per timer event, so other events come in between.
+// time, and one precise Qt timer armed for the earliest deadline. One timer
+// event runs every callback due at that moment, so that changes due together
+// (two pictures on one beat) reach the screen in one repaint; events that
+// arrived meanwhile come in after them.
 
 #include "platform/qt/ClockBase.h"
 
@@ -21,7 +23,7 @@ public:
 
 private:
     void queueChanged() override;
-    void runOneDue();
+    void runDueNow();
 
     QElapsedTimer elapsed_;
     QTimer timer_;

@@ -69,7 +69,11 @@ void Surface::removeElement(const Element* element)
 
 void Surface::updateArea(const QRect& area)
 {
-    update(area.intersected(rect()));
+    // A change under a window above this one shows nowhere: the window above
+    // is not repainted for it, and what it covers is drawn afresh when it goes.
+    const QRegion seen = uncoveredPart(*this, area.intersected(rect()));
+    if (!seen.isEmpty())
+        update(seen);
 }
 
 void Surface::paintEvent(QPaintEvent* event)

@@ -1,0 +1,142 @@
+#include "ScreenRun.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// User and system time of a process so far, in seconds.
+double cpuSecondsOf(int pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // The command name may hold spaces; the fields after it do not.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    unsigned long long utime = 0;
+    unsigned long long stime = 0;
+    for (int number = 3; number <= 15 && fields >> field; ++number) {
+        if (number == 14)
+            utime = std::stoull(field);
+        if (number == 15)
+            stime = std::stoull(field);
+    }
+    return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+}
+
+void pause(double seconds)
+{
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+std::string output(const std::string& command)
+{
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, pipe))
+            text += buffer;
+        pclose(pipe);
+    }
+    return text;
+}
+
+// A display point (800 x 600, scaled to fit the screen, centred) clicked.
+void clickDisplayPoint(int x, int y)
+{
+    int width = 0;
+    int height = 0;
+    std::istringstream(output("xdotool getdisplaygeometry")) >> width >> height;
+    const double scale = std::min(width / 800.0, height / 600.0);
+    const int screenX = static_cast<int>((width - 800 * scale) / 2 + (x + 0.5) * scale);
+    const int screenY = static_cast<int>((height - 600 * scale) / 2 + (y + 0.5) * scale);
+    std::system(("xdotool mousemove " + std::to_string(screenX) + " " + std::to_string(screenY)
+                 + " click 1").c_str());
+}
+
+int start(const fs::path& program, const fs::path& folder, const char* today)
+{
+    const int pid = fork();
+    if (pid == 0) {
+        const int log = open((folder / "out.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(log, 1);
+        dup2(log, 2);
+        const std::string path = (folder / program.filename()).string();
+        execl(path.c_str(), path.c_str(), "--today", today, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return pid;
+}
+
+bool windowShown()
+{
+    return !output("xdotool search --onlyvisible --name \"^Wiebold's Halloween$\" 2>/dev/null").empty();
+}
+
+void waitForWindow(int pid)
+{
+    for (int tries = 0; tries < 100 && !windowShown(); ++tries) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid)
+            throw std::runtime_error("the program ended before its window showed");
+        pause(0.1);
+    }
+}
+
+void stop(int pid)
+{
+    kill(pid, SIGTERM);
+    for (int tries = 0; tries < 50; ++tries) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid)
+            return;
+        pause(0.1);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+}  // namespace
+
+const char* ScreenRun::sceneName(Scene scene)
+{
+    return scene == Scene::Start ? "start" : "calendar";
+}
+
+ScreenRun::Result ScreenRun::measure(const std::string& program, Scene scene, int seconds, int xserver)
+{
+    const fs::path folder = fs::temp_directory_path() / ("screen-cpu-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    fs::copy_file(program, folder / fs::path(program).filename(), fs::copy_options::overwrite_existing);
+    // Seen the info dialog already, so that the start screen shows alone.
+    std::ofstream(folder / "data.pac") << "[settings]\r\ninfo=1\r\n";
+    const int pid = start(program, folder, "2004-10-31");
+    waitForWindow(pid);
+    pause(3);  // full screen, first frames, caches warm
+    if (scene == Scene::Calendar) {
+        clickDisplayPoint(151, 155);  // the Kalender button
+        pause(2);
+        clickDisplayPoint(406, 337);  // the door of the 31st: every picture shows
+        pause(2);
+    }
+    const double programBefore = cpuSecondsOf(pid);
+    const double xserverBefore = xserver ? cpuSecondsOf(xserver) : 0;
+    pause(seconds);
+    const double perMinute = 60.0 / seconds;
+    const Result result{(cpuSecondsOf(pid) - programBefore) * perMinute,
+                        xserver ? (cpuSecondsOf(xserver) - xserverBefore) * perMinute : 0};
+    stop(pid);
+    fs::remove_all(folder);
+    return result;
+}
