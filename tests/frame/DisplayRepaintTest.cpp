@@ -15,6 +15,7 @@
 #include <QPaintEvent>
 #include <QScreen>
 #include <QTimer>
+#include <cstdlib>
 
 using testing_support::GifWriter;
 using testing_support::TestFrame;
@@ -98,10 +99,18 @@ protected:
 
     platform::HostWindow& host() { return h.impl().host(); }
 
+    // A change passes from the widget through the proxy and the scene to the
+    // view, each step a posted event of its own.
+    static void settle()
+    {
+        for (int step = 0; step < 4; ++step)
+            QCoreApplication::processEvents();
+    }
+
     // What the window system was last given to show.
     QImage onScreen()
     {
-        QCoreApplication::processEvents();
+        settle();
         return QGuiApplication::primaryScreen()->grabWindow(host().winId()).toImage().convertToFormat(
             QImage::Format_RGB32);
     }
@@ -113,14 +122,23 @@ protected:
         return onScreen();
     }
 
-    static int differingPixels(const QImage& a, const QImage& b)
+    // Pixels that differ by more than the scaler's rounding: it steps
+    // across a row in fixed point, so a row drawn from another starting
+    // column may come out one level off; a seam or a stale area is far more.
+    static int pixelsOff(const QImage& a, const QImage& b)
     {
         if (a.size() != b.size())
             return a.width() * a.height();
+        constexpr int rounding = 2;
         int count = 0;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x)
-                count += a.pixel(x, y) != b.pixel(x, y);
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y);
+                const QRgb q = b.pixel(x, y);
+                count += std::abs(qRed(p) - qRed(q)) > rounding || std::abs(qGreen(p) - qGreen(q)) > rounding
+                    || std::abs(qBlue(p) - qBlue(q)) > rounding;
+            }
+        }
         return count;
     }
 };
@@ -130,7 +148,7 @@ TEST_F(DisplayRepaintTest, FrameChangesDueTogetherReachTheWindowInOneRepaint)
     auto& main = makeScreen("Main", true);
     auto& left = addGif(main, "Left", 100, 300, "test/beat-a.gif");
     auto& right = addGif(main, "Right", 650, 300, "test/beat-b.gif");
-    QCoreApplication::processEvents();  // drawn in view: both play from now on, on one beat
+    settle();  // drawn in view: both play from now on, on one beat
     const PaintCounter counter(*host().viewport());
 
     for (int beat = 1; beat <= 4; ++beat) {
@@ -151,13 +169,13 @@ TEST_F(DisplayRepaintTest, RepaintedRectanglesLookAsTheWholeWindowRepaintedAtASc
     auto& right = addGif(main, "Right", 333, 417, "test/beat-b.gif");
     for (const QSize window : windows) {
         host().resize(window);
-        QCoreApplication::processEvents();
+        settle();
         for (int beat = 1; beat <= 3; ++beat) {
             h.advance(100);
             // A moving picture repaints where it was and where it is now.
             right.moveTo(333 + beat * 17 % 50, 417 - beat * 7);
             const QImage shown = onScreen();
-            EXPECT_EQ(differingPixels(shown, wholeRepainted()), 0)
+            EXPECT_EQ(pixelsOff(shown, wholeRepainted()), 0)
                 << window.width() << "x" << window.height() << ", beat " << beat;
         }
     }
@@ -167,12 +185,12 @@ TEST_F(DisplayRepaintTest, ChangesOfACoveredScreenRepaintNothingAndShowOnceUncov
 {
     auto& main = makeScreen("Main", true);
     auto& picture = addGif(main, "Playing", 100, 100, "test/beat-a.gif");
-    QCoreApplication::processEvents();
+    settle();
     auto& cover = makeScreen("Cover");
     cover.setBounds(0, 0, 800, 600);
 
     h.answerNext([&](platform::ModalInfo& screen) {
-        QCoreApplication::processEvents();
+        settle();
         const PaintCounter counter(*host().viewport());
         const int frameBefore = picture.frameOnShow();
         h.advance(300);
@@ -184,7 +202,7 @@ TEST_F(DisplayRepaintTest, ChangesOfACoveredScreenRepaintNothingAndShowOnceUncov
 
     h.advance(100);
     const QImage shown = onScreen();
-    EXPECT_EQ(differingPixels(shown, wholeRepainted()), 0);
+    EXPECT_EQ(pixelsOff(shown, wholeRepainted()), 0);
 }
 
 TEST(RealClockTest, CallbacksDueAtOneMomentAllRunBeforeTheEventsTheFirstOneCaused)
