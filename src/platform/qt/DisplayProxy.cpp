@@ -1,5 +1,7 @@
 #include "platform/qt/DisplayProxy.h"
 
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
@@ -18,6 +20,30 @@ constexpr int kRowsPerBand = 64;
 constexpr int kFilterReach = 1;
 
 }  // namespace
+
+void DisplayProxy::damage(QWidget& widget, const QRegion& area)
+{
+    QWidget* display = widget.window();
+    auto* proxy = dynamic_cast<DisplayProxy*>(display->graphicsProxyWidget());
+    if (!proxy || !proxy->scene()) {
+        widget.update(area);
+        return;
+    }
+    proxy->damageDisplay(area.translated(widget.mapTo(display, QPoint(0, 0))));
+}
+
+void DisplayProxy::damageDisplay(const QRegion& displayArea) const
+{
+    for (QGraphicsView* view : scene()->views()) {
+        const QTransform displayToView = deviceTransform(view->viewportTransform());
+        QRegion viewArea;
+        for (const QRect& rect : displayArea) {
+            const QRect reach = rect.adjusted(-kFilterReach, -kFilterReach, kFilterReach, kFilterReach);
+            viewArea += displayToView.mapRect(QRectF(reach)).toAlignedRect();
+        }
+        view->viewport()->update(viewArea);
+    }
+}
 
 void DisplayProxy::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*)
 {

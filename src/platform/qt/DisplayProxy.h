@@ -16,7 +16,14 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
+    // `area` of `widget` (in its own coordinates) has changed. A widget on
+    // the display has the views repaint just the window pixels it touches;
+    // Qt's own way through the proxy would merge every change of one event
+    // loop pass into one bounding rectangle (the two torches and all between).
+    static void damage(QWidget& widget, const QRegion& area);
+
 private:
+    void damageDisplay(const QRegion& displayArea) const;
     QRegion damagedDisplayArea(const QRegion& viewArea, const QTransform& displayToView) const;
     void refreshShown(const QRegion& displayArea);
     void drawShown(QPainter& painter, const QRegion& viewArea, const QTransform& displayToView) const;

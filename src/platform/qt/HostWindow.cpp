@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QEnterEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QScreen>
@@ -17,13 +18,14 @@ namespace platform {
 HostWindow::HostWindow(QWidget* display)
 {
     auto* scene = new QGraphicsScene(this);
-    scene->setBackgroundBrush(Qt::black);
     proxy_ = new DisplayProxy;
     proxy_->setWidget(display);
     scene->addItem(proxy_);
     pointerShape_ = std::make_unique<PointerShape>(*this, *proxy_);
     setScene(scene);
-    setBackgroundBrush(Qt::black);
+    // The display paints all of its area; only the bars around it are filled.
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -111,6 +113,20 @@ bool HostWindow::notePointer(const QEvent& event)
     default:
         return false;
     }
+}
+
+void HostWindow::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    // In window pixels, rounded as the display's own drawing rounds its edges.
+    const QRectF display = viewportTransform().mapRect(proxy_->geometry());
+    const QRect covered(QPoint(qRound(display.left()), qRound(display.top())),
+                        QPoint(qRound(display.right()) - 1, qRound(display.bottom()) - 1));
+    const QRegion bars = QRegion(viewportTransform().mapRect(rect).toAlignedRect()) - covered;
+    painter->save();
+    painter->resetTransform();
+    for (const QRect& bar : bars)
+        painter->fillRect(bar, Qt::black);
+    painter->restore();
 }
 
 void HostWindow::closeEvent(QCloseEvent* event)

@@ -3,6 +3,7 @@
 #include "platform/Element.h"
 #include "platform/Platform.h"
 #include "platform/qt/Convert.h"
+#include "platform/qt/DisplayProxy.h"
 #include "platform/qt/PlatformImpl.h"
 #include "platform/qt/WindowFrame.h"
 
@@ -72,8 +73,8 @@ void Surface::updateArea(const QRect& area)
     // A change under a window above this one shows nowhere: the window above
     // is not repainted for it, and what it covers is drawn afresh when it goes.
     const QRegion seen = uncoveredPart(*this, area.intersected(rect()));
-    if (!seen.isEmpty())
-        update(seen);
+    if (!seen.isEmpty() && isVisible())
+        DisplayProxy::damage(*this, seen);
 }
 
 void Surface::paintEvent(QPaintEvent* event)
