@@ -64,12 +64,15 @@ class PaintCounter final : public QObject {
 public:
     explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
     int paints = 0;
+    QRegion painted;  // in the widget's pixels
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             ++paints;
+            painted += static_cast<QPaintEvent*>(event)->region();
+        }
         return false;
     }
 };
@@ -158,6 +161,10 @@ TEST_F(DisplayRepaintTest, FrameChangesDueTogetherReachTheWindowInOneRepaint)
         EXPECT_EQ(left.frameOnShow(), right.frameOnShow());
     }
     EXPECT_EQ(left.frameOnShow(), 1);  // four changes: back on the first frame
+    // The one repaint covers the two pictures, not everything between them.
+    EXPECT_TRUE(counter.painted.contains(host().mapFromScene(QPointF(112, 312))));
+    EXPECT_TRUE(counter.painted.contains(host().mapFromScene(QPointF(662, 312))));
+    EXPECT_FALSE(counter.painted.contains(host().mapFromScene(QPointF(387, 312))));
 }
 
 TEST_F(DisplayRepaintTest, RepaintedRectanglesLookAsTheWholeWindowRepaintedAtAScaleThatIsNoWholeNumber)
