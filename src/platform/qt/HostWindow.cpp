@@ -1,12 +1,10 @@
 #include "platform/qt/HostWindow.h"
 
-#include "platform/qt/DisplayProxy.h"
 #include "platform/qt/WindowedPlace.h"
 
 #include <QCloseEvent>
 #include <QEnterEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QScreen>
@@ -18,14 +16,11 @@ namespace platform {
 HostWindow::HostWindow(QWidget* display)
 {
     auto* scene = new QGraphicsScene(this);
-    proxy_ = new DisplayProxy;
-    proxy_->setWidget(display);
-    scene->addItem(proxy_);
+    scene->setBackgroundBrush(Qt::black);
+    proxy_ = scene->addWidget(display);
     pointerShape_ = std::make_unique<PointerShape>(*this, *proxy_);
     setScene(scene);
-    // The display paints all of its area; only the bars around it are filled.
-    viewport()->setAutoFillBackground(false);
-    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    setBackgroundBrush(Qt::black);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -113,20 +108,6 @@ bool HostWindow::notePointer(const QEvent& event)
     default:
         return false;
     }
-}
-
-void HostWindow::drawBackground(QPainter* painter, const QRectF& rect)
-{
-    // In window pixels, rounded as the display's own drawing rounds its edges.
-    const QRectF display = viewportTransform().mapRect(proxy_->geometry());
-    const QRect covered(QPoint(qRound(display.left()), qRound(display.top())),
-                        QPoint(qRound(display.right()) - 1, qRound(display.bottom()) - 1));
-    const QRegion bars = QRegion(viewportTransform().mapRect(rect).toAlignedRect()) - covered;
-    painter->save();
-    painter->resetTransform();
-    for (const QRect& bar : bars)
-        painter->fillRect(bar, Qt::black);
-    painter->restore();
 }
 
 void HostWindow::closeEvent(QCloseEvent* event)

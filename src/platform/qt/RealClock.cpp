@@ -12,7 +12,7 @@ RealClock::RealClock(std::optional<LocalDate> today) : today_(today)
     elapsed_.start();
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { runDueNow(); });
+    QObject::connect(&timer_, &QTimer::timeout, [this] { runOneDue(); });
 }
 
 Millis RealClock::now() const
@@ -41,12 +41,9 @@ void RealClock::queueChanged()
     timer_.start(static_cast<int>(std::clamp<Millis>(*deadline - now(), 0, 1'000'000'000)));
 }
 
-void RealClock::runDueNow()
+void RealClock::runOneDue()
 {
-    // The moment is taken once: a callback that runs late cannot pull the
-    // next beat's callbacks into this one.
-    const Millis moment = now();
-    while (auto due = takeDue(moment))
+    if (auto due = takeDue(now()))
         due->second();
     queueChanged();
 }

@@ -1,9 +1,7 @@
 #pragma once
 // The clock of the running program: a monotonic time line, the local date and
-// time, and one precise Qt timer armed for the earliest deadline. One timer
-// event runs every callback due at that moment, so that changes due together
-// (two pictures on one beat) reach the screen in one repaint; events that
-// arrived meanwhile come in after them.
+// time, and one precise Qt timer armed for the earliest deadline. Due callbacks
+// run one per timer event, so other events come in between.
 
 #include "platform/qt/ClockBase.h"
 
@@ -23,7 +21,7 @@ public:
 
 private:
     void queueChanged() override;
-    void runDueNow();
+    void runOneDue();
 
     QElapsedTimer elapsed_;
     QTimer timer_;

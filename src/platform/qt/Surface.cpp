@@ -2,8 +2,8 @@
 
 #include "platform/Element.h"
 #include "platform/Platform.h"
+#include "platform/qt/Canvas.h"
 #include "platform/qt/Convert.h"
-#include "platform/qt/DisplayProxy.h"
 #include "platform/qt/PlatformImpl.h"
 #include "platform/qt/WindowFrame.h"
 
@@ -70,16 +70,13 @@ void Surface::removeElement(const Element* element)
 
 void Surface::updateArea(const QRect& area)
 {
-    // A change under a window above this one shows nowhere: the window above
-    // is not repainted for it, and what it covers is drawn afresh when it goes.
-    const QRegion seen = uncoveredPart(*this, area.intersected(rect()));
-    if (!seen.isEmpty() && isVisible())
-        DisplayProxy::damage(*this, seen);
+    update(area.intersected(rect()));
 }
 
 void Surface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    Canvas canvas(painter);
     painter.fillRect(event->rect(), background_);
     const QRegion seen = uncoveredPart(*this, event->region().intersected(rect()));
     for (Element* element : elements_) {
@@ -89,7 +86,7 @@ void Surface::paintEvent(QPaintEvent* event)
         if (seen.intersects(area))
             element->noteAreaDrawn();
         if (element->visible())
-            element->paint(painter);
+            element->paint(canvas);
     }
 }
 

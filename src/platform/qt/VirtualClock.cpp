@@ -22,14 +22,9 @@ void VirtualClock::advance(Millis milliseconds)
 void VirtualClock::advanceTo(Millis time)
 {
     QCoreApplication::processEvents();
-    while (const auto deadline = earliestDeadline()) {
-        if (*deadline > time)
-            break;
-        now_ = std::max(now_, *deadline);
-        // As on the real clock, every callback due at this moment runs
-        // before the events they cause: changes due together repaint once.
-        while (auto due = takeDue(*deadline))
-            due->second();
+    while (auto due = takeDue(time)) {
+        now_ = std::max(now_, due->first);
+        due->second();
         QCoreApplication::processEvents();
     }
     now_ = std::max(now_, time);

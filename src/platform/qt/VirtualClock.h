@@ -1,7 +1,7 @@
 #pragma once
 // The clock of the tests: time stands still until advanced. Advancing delivers
-// every due callback in deadline order with now() set to its deadline; those
-// due at one moment run together, after the events already waiting. Advancing may be called again from inside a
+// every due callback in deadline order, each after the events already waiting,
+// with now() set to its deadline. Advancing may be called again from inside a
 // callback (a test answering a box lets time pass while the box is open).
 
 #include "platform/qt/ClockBase.h"
