@@ -22,7 +22,7 @@
 #    the audio server, so the sounds are found in /usr/share, and data.pac
 #    still goes to the user's data folder, although /usr/bin is writable;
 #  - after apt-get remove nothing of it is left.
-set -euo pipefail
+set -uo pipefail  # no -e: the end-to-end helpers expect failing searches; every step checks its own
 
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=$source_dir/build-package
@@ -59,11 +59,13 @@ pass() { echo "ok: $*"; }
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 echo "== Building the package in $build_dir"
+build_log=$(mktemp)
 cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWH_TESTS=OFF \
-  "${launcher[@]}" >/dev/null
-cmake --build "$build_dir" -j2 >/dev/null
+  "${launcher[@]}" >"$build_log" 2>&1 || { cat "$build_log"; fail "cmake could not configure"; }
+cmake --build "$build_dir" -j2 >"$build_log" 2>&1 || { tail -40 "$build_log"; fail "the build failed"; }
 rm -f "$build_dir"/"$package"_*.deb
-(cd "$build_dir" && cpack -G DEB >/dev/null)
+(cd "$build_dir" && cpack -G DEB) >"$build_log" 2>&1 || { cat "$build_log"; fail "cpack failed"; }
+rm -f "$build_log"
 deb=$(ls "$build_dir"/"$package"_*.deb)
 [ "$(basename "$deb")" = "${package}_1.0.0_$(dpkg --print-architecture).deb" ] ||
   fail "the package is named $(basename "$deb")"
@@ -167,7 +169,7 @@ stray_in_bin() { ls /usr/bin/data.pac /usr/bin/.write-probe-* 2>/dev/null || tru
 # in a fresh home of its own.
 echo "== An ordinary user starts it through the desktop entry"
 user_home=$work/user
-mkdir -p "$user_home/runtime"
+mkdir -p "$user_home/runtime" || fail "cannot make a home in $work"
 chmod 700 "$user_home/runtime"
 chown -R nobody:nogroup "$user_home"
 setpriv --reuid=nobody --regid=nogroup --clear-groups \
@@ -196,7 +198,7 @@ pass "closed on request, exit status 0"
 # The superuser, from the path, with sound: the calendar's door creaks.
 echo "== The superuser starts it from the path and opens the calendar's door"
 root_data=$work/root-data
-mkdir -p "$root_data/$package"
+mkdir -p "$root_data/$package" || fail "cannot make a data folder in $work"
 printf '[settings]\r\ninfo=1\r\n' >"$root_data/$package/data.pac"
 XDG_DATA_HOME=$root_data \
   $package --today 2004-10-20 >"$work/root.log" 2>&1 &
@@ -224,6 +226,8 @@ shot calendar-door-open
 peak=$(od -An -v -td2 -w2 "$work/creak.raw" | awk '{ v = $1 < 0 ? -$1 : $1; if (v > p) p = v } END { print p + 0 }')
 [ "$peak" -gt 1000 ] || fail "no creak on the audio server (peak $peak of 32767; log: $(cat "$work/root.log"))"
 pass "the door creaked (peak $peak of 32767): the sounds are found in /usr/share/$package/sounds"
+xdotool key Escape  # back to the start screen: a close request would only close the calendar
+sleep 1.5
 wmctrl -i -c "$window"
 wait_for_end "$program_pid" || fail "exit status $? (log: $(cat "$work/root.log"))"
 [ -z "$(stray_in_bin)" ] || fail "the program wrote into /usr/bin: $(stray_in_bin)"
