@@ -151,13 +151,11 @@ shot() {  # name: a picture of the whole test screen
   import -window root "$work/$1.png"
   if [ -n "$shots" ]; then mkdir -p "$shots" && cp "$work/$1.png" "$shots/$1.png"; fi
 }
-wait_for_end() {  # pid -> exit status
-  for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$1" 2>/dev/null && fail "the program did not end after the close request"
-  local status=0
-  wait "$1" || status=$?
+end_by_close_request() {  # log: closes the window, expects exit status 0
+  wmctrl -i -c "$window"
+  wait_for_program_end "$program_pid" "the close request"
   program_pid=""
-  return $status
+  [ "$status" -eq 0 ] || fail "exit status $status (log: $(cat "$1"))"
 }
 wait_for_file() {
   for _ in $(seq 50); do [ -s "$1" ] && return 0; sleep 0.1; done
@@ -191,8 +189,7 @@ grep -q "info=1" "$user_file" || fail "the user's data.pac lacks info=1: $(cat "
 pass "data.pac written in the user's data folder: ${user_file#"$work"/}"
 sleep 1
 shot start-screen
-wmctrl -i -c "$window"
-wait_for_end "$program_pid" || fail "exit status $? (log: $(cat "$work/user.log"))"
+end_by_close_request "$work/user.log"
 pass "closed on request, exit status 0"
 
 # The superuser, from the path, with sound: the calendar's door creaks.
@@ -228,8 +225,7 @@ peak=$(od -An -v -td2 -w2 "$work/creak.raw" | awk '{ v = $1 < 0 ? -$1 : $1; if (
 pass "the door creaked (peak $peak of 32767): the sounds are found in /usr/share/$package/sounds"
 xdotool key Escape  # back to the start screen: a close request would only close the calendar
 sleep 1.5
-wmctrl -i -c "$window"
-wait_for_end "$program_pid" || fail "exit status $? (log: $(cat "$work/root.log"))"
+end_by_close_request "$work/root.log"
 [ -z "$(stray_in_bin)" ] || fail "the program wrote into /usr/bin: $(stray_in_bin)"
 grep -q "info=1" "$root_data/$package/data.pac" || fail "the superuser's data.pac lost its content"
 pass "exit status 0; data.pac stayed in the user's data folder, nothing was written to /usr/bin"
