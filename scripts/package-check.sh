@@ -77,7 +77,7 @@ for size in 16 24 32 48 64 128 256; do
 done
 expected_files+=(/usr/bin/$package /usr/share/applications/$package.desktop
                  /usr/share/metainfo/org.example.wiebolds_halloween.metainfo.xml
-                 /usr/share/doc/$package/copyright
+                 /usr/share/doc/$package/copyright /usr/share/doc/$package/changelog.gz
                  /usr/share/$package/sounds/shoot1.wav /usr/share/$package/sounds/Creak.wav
                  /usr/share/$package/sounds/gewitter.wav /usr/share/man/man6/$package.6.gz)
 for file in "${expected_files[@]}"; do
