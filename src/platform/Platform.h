@@ -37,6 +37,7 @@ struct PlatformOptions {
     bool virtualClock = false;            // tests: time passes only when advanced
     LocalDateTime virtualStart{2004, 10, 20, 20, 0, 0, 0};
     bool fullScreen = true;               // the host window at start
+    bool soundOnVirtualClock = false;     // tests: play sounds aloud on the virtual clock too
     std::string settingsFolder;           // empty: beside the executable
     // Replaces the desktop's handler for opening a web or mail address.
     std::function<void(const std::string&)> shellOpen;
