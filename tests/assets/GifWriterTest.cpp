@@ -137,6 +137,99 @@ TEST(GifWriter, ReducesManyColoursToAPaletteWithAFreeTransparentSlot)
     EXPECT_LT(error / opaque, 12.0);
 }
 
+namespace {
+
+// A smooth two-way ramp of 16384 colours: far more than a table holds.
+QImage smoothRamp()
+{
+    QImage image(256, 64, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x, y * 4, 96 + y));
+    return image;
+}
+
+// How far, on average over 8x8 blocks, the decoded frame's block colour lies from the
+// source's: what the eye sees of a gradient from a step back.
+double blockError(const QImage& source, const ReadFrame& frame)
+{
+    double error = 0;
+    int blocks = 0;
+    for (int by = 0; by + 8 <= source.height(); by += 8)
+        for (int bx = 0; bx + 8 <= source.width(); bx += 8) {
+            long want[3] = {0, 0, 0}, got[3] = {0, 0, 0};
+            for (int y = by; y < by + 8; ++y)
+                for (int x = bx; x < bx + 8; ++x) {
+                    const QRgb s = source.pixel(x, y), d = decodedColour(frame, x, y);
+                    want[0] += qRed(s), want[1] += qGreen(s), want[2] += qBlue(s);
+                    got[0] += qRed(d), got[1] += qGreen(d), got[2] += qBlue(d);
+                }
+            for (int c = 0; c < 3; ++c)
+                error += std::abs(double(got[c] - want[c])) / 64;
+            ++blocks;
+        }
+    return error / blocks;
+}
+
+GifSpec dithered(GifSpec spec)
+{
+    for (GifFrame& frame : spec.frames)
+        frame.dithered = true;
+    return spec;
+}
+
+}  // namespace
+
+TEST(GifWriter, DitheringKeepsAGradientsColourOverEachSmallAreaWhereEntriesAreFewer)
+{
+    const QImage ramp = smoothRamp();
+    const ReadGif plain = readGif(GifWriter::encode(oneFrame(ramp, false)));
+    const QByteArray bytes = GifWriter::encode(dithered(oneFrame(ramp, false)));
+    EXPECT_EQ(bytes, GifWriter::encode(dithered(oneFrame(ramp, false))));
+    const ReadGif mixed = readGif(bytes);
+    ASSERT_TRUE(plain.ok && mixed.ok);
+    const double stepped = blockError(ramp, plain.frames.at(0));
+    const double smooth = blockError(ramp, mixed.frames.at(0));
+    EXPECT_LT(smooth, stepped * 0.5) << "plain " << stepped << ", dithered " << smooth;
+    // The pattern mixes neighbouring entries only: no point strays far from its colour.
+    for (int y = 0; y < ramp.height(); ++y)
+        for (int x = 0; x < ramp.width(); ++x) {
+            const QRgb want = ramp.pixel(x, y), got = decodedColour(mixed.frames.at(0), x, y);
+            ASSERT_LT(std::abs(qRed(got) - qRed(want)) + std::abs(qGreen(got) - qGreen(want)) +
+                          std::abs(qBlue(got) - qBlue(want)), 60)
+                << x << "," << y;
+        }
+}
+
+TEST(GifWriter, DitheringLeavesColoursTheTableHoldsExact)
+{
+    const QImage image = distinctColours(15, 16, 3);  // 240 colours: all fit
+    const ReadGif gif = readGif(GifWriter::encode(dithered(oneFrame(image, false))));
+    ASSERT_TRUE(gif.ok);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ASSERT_EQ(decodedColour(gif.frames.at(0), x, y), image.pixel(x, y)) << x << "," << y;
+}
+
+TEST(GifWriter, DitheringFollowsThePlaceOnTheScreenSoARepaintedPartLinesUp)
+{
+    const QImage ramp = smoothRamp();
+    GifSpec spec = oneFrame(ramp, false);
+    GifFrame part;
+    part.offset = QPoint(37, 11);
+    part.image = ramp.copy(QRect(part.offset, QSize(50, 30)));
+    part.disposal = 1;
+    spec.frames.push_back(part);
+    const ReadGif gif = readGif(GifWriter::encode(dithered(spec)));
+    ASSERT_TRUE(gif.ok);
+    ASSERT_EQ(gif.frames.size(), 2u);
+    const ReadFrame& whole = gif.frames[0];
+    const ReadFrame& repaint = gif.frames[1];
+    for (int y = 0; y < repaint.rect.height(); ++y)
+        for (int x = 0; x < repaint.rect.width(); ++x)
+            ASSERT_EQ(repaint.indexAt(x, y), whole.indexAt(x + 37, y + 11)) << x << "," << y;
+}
+
 TEST(GifWriter, GivesAFlaggedFrameWithoutClearPointsAnIndexNoPointUses)
 {
     const ReadGif gif = readGif(GifWriter::encode(oneFrame(distinctColours(16, 16, 3), true)));
