@@ -11,7 +11,7 @@ packages=(
   fonts-liberation2
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
-  libxfixes-dev
+  libxfixes-dev libxdamage-dev
   pulseaudio pulseaudio-utils
 )
 

@@ -23,6 +23,7 @@ ProgramHarness::ProgramHarness(HarnessOptions options)
     options.platform.virtualClock = true;
     options.platform.fullScreen = false;
     options.platform.settingsFolder = folder_.path().toStdString();
+    surroundings_->soundAloud = options.soundAloud;
     options.platform.surroundings = surroundings_;
     if (options.platform.monitorWidth < 0) {
         options.platform.monitorWidth = 1024;

@@ -27,6 +27,7 @@ class VirtualClock;
 struct HarnessOptions {
     platform::PlatformOptions platform;
     bool writeInfoFlag = true;  // a data.pac that says the info dialog was shown
+    bool soundAloud = false;    // the sounds asked for also play on the system's sound output
 };
 
 class ProgramHarness {

@@ -1,17 +1,17 @@
 #include "support/TestSurroundings.h"
 
-#include "platform/qt/RealSurroundings.h"
-
 std::optional<QByteArray> TestSurroundings::picture(const QString& name) const
 {
     if (const auto found = pictureOverrides.find(name); found != pictureOverrides.end())
         return found->second;
-    return platform::embeddedPicture(name);
+    return real_.picture(name);
 }
 
 void TestSurroundings::playSound(const std::string& bareName, platform::SoundMode mode)
 {
     soundRequests.emplace_back(bareName, mode);
+    if (soundAloud)
+        real_.playSound(bareName, mode);
 }
 
 void TestSurroundings::displayModeRequested(int width, int height, int frequency)

@@ -1,10 +1,11 @@
 #pragma once
 // What the screen tests put around the program in place of the real world:
 // boxes are answered by the test from inside their loops, and every sound and
-// display mode asked for is noted instead of reaching the loudspeakers or the
-// monitor. Pictures come from the program unless a test gives its own.
+// display mode asked for is noted instead of reaching the monitor or (unless
+// a test listens) the loudspeakers. Pictures come from the program unless a
+// test gives its own.
 
-#include "platform/qt/Surroundings.h"
+#include "platform/qt/RealSurroundings.h"
 
 #include <QByteArray>
 #include <QString>
@@ -35,7 +36,11 @@ public:
     std::vector<std::pair<std::string, platform::SoundMode>> soundRequests;
     // Pictures given by name instead of the program's own.
     std::map<QString, QByteArray> pictureOverrides;
+    // The sounds asked for also play on the system's sound output.
+    bool soundAloud = false;
 
 private:
     void noteUnanswered(platform::ModalInfo& info);
+
+    platform::RealSurroundings real_;
 };
