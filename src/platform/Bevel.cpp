@@ -1,5 +1,7 @@
 #include "platform/Bevel.h"
 
+#include "platform/qt/Canvas.h"
+
 #include <QPainter>
 
 namespace platform {
@@ -9,8 +11,9 @@ Bevel::Bevel(Screen& screen, Surface* surface, const BevelSpec& spec)
 {
 }
 
-void Bevel::paint(QPainter& painter) const
+void Bevel::paint(Canvas& canvas) const
 {
+    QPainter& painter = canvas.painter();
     // An etched line: a shadow line with a highlight just below it.
     const int right = left() + width() - 1;
     painter.setPen(QColor(128, 128, 128));

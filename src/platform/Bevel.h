@@ -16,7 +16,7 @@ struct BevelSpec {
 class Bevel final : public Element {
 public:
     Bevel(Screen& screen, Surface* surface, const BevelSpec& spec);
-    void paint(QPainter& painter) const override;
+    void paint(Canvas& canvas) const override;
 };
 
 }  // namespace platform

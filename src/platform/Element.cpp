@@ -2,8 +2,9 @@
 
 #include "platform/Platform.h"
 #include "platform/Screen.h"
-#include "platform/qt/PlatformImpl.h"
 #include "platform/qt/Convert.h"
+#include "platform/qt/ElementWidget.h"
+#include "platform/qt/ScreenFrame.h"
 #include "platform/qt/Surface.h"
 
 #include <QWidget>
@@ -52,15 +53,15 @@ void Element::setRect(const Rect& rect)
 
 void Element::placeChanged()
 {
-    if (QWidget* own = widget())
-        own->setGeometry(toQRect(rect_));
+    if (const ElementWidget* own = widget())
+        own->widget().setGeometry(toQRect(rect_));
 }
 
 void Element::stateChanged()
 {
-    if (QWidget* own = widget()) {
-        own->setVisible(visible_);
-        own->setEnabled(enabled_);
+    if (const ElementWidget* own = widget()) {
+        own->widget().setVisible(visible_);
+        own->widget().setEnabled(enabled_);
     }
 }
 
@@ -85,7 +86,7 @@ void Element::setEnabled(bool enabled)
 
 void Element::noteChangeUnderPointer() const
 {
-    screen_.platform().impl().refreshPointerShape();
+    frame::refreshPointerShape(screen_.platform());
 }
 
 void Element::repaint() const

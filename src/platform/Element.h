@@ -9,11 +9,10 @@
 #include <functional>
 #include <string>
 
-class QPainter;
-class QWidget;
-
 namespace platform {
 
+class Canvas;
+class ElementWidget;
 class Screen;
 class Surface;
 
@@ -70,7 +69,7 @@ public:
 
     // --- used by the platform's drawing and input code ---
     // Draws the element at its place; only custom-drawn elements draw here.
-    virtual void paint(QPainter&) const {}
+    virtual void paint(Canvas&) const {}
     // Whether a press at (x, y) of the parent lands on this element.
     virtual bool hitTest(int x, int y) const { return rect_.contains(x, y); }
     // Called when the screen draws an area that overlaps the element and that
@@ -79,7 +78,7 @@ public:
     virtual void noteAreaDrawn() {}
     // The element's own widget, for elements that are widgets (list, push
     // button, panel); custom-drawn elements have none.
-    virtual QWidget* widget() const { return nullptr; }
+    virtual ElementWidget* widget() const { return nullptr; }
 
 protected:
     Element(Screen& screen, Surface* surface, std::string name, Rect rect);

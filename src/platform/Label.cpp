@@ -1,5 +1,6 @@
 #include "platform/Label.h"
 
+#include "platform/qt/Canvas.h"
 #include "platform/qt/Convert.h"
 
 #include <QFontMetrics>
@@ -52,8 +53,9 @@ void Label::fitToText()
     resize(metrics.horizontalAdvance(text), metrics.height());
 }
 
-void Label::paint(QPainter& painter) const
+void Label::paint(Canvas& canvas) const
 {
+    QPainter& painter = canvas.painter();
     const QRect area = toQRect(rect());
     if (background_)
         painter.fillRect(area, toQColor(*background_));

@@ -32,7 +32,7 @@ public:
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& caption);
 
-    void paint(QPainter& painter) const override;
+    void paint(Canvas& canvas) const override;
 
 private:
     void fitToText();

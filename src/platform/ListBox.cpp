@@ -1,7 +1,9 @@
 #include "platform/ListBox.h"
 
 #include "platform/qt/Convert.h"
+#include "platform/qt/ElementWidget.h"
 #include "platform/qt/NameElidingDelegate.h"
+#include "platform/qt/Surface.h"
 
 #include <QListWidget>
 
@@ -16,6 +18,11 @@ QString sortKey(const QString& text)
     return folded.toCaseFolded().replace(QStringLiteral("ß"), QStringLiteral("ss"));
 }
 
+QListWidget& listOf(const ElementWidget& widget)
+{
+    return static_cast<QListWidget&>(widget.widget());
+}
+
 }  // namespace
 
 bool ListBox::sortsBefore(const std::string& a, const std::string& b)
@@ -26,64 +33,66 @@ bool ListBox::sortsBefore(const std::string& a, const std::string& b)
     return a < b;  // equal under folding: still one fixed order
 }
 
-ListBox::ListBox(Screen& screen, Surface* surface, QWidget* parentWidget, const ListBoxSpec& spec)
+ListBox::ListBox(Screen& screen, Surface* surface, const ListBoxSpec& spec)
     : Element(screen, surface, spec.name, {spec.left, spec.top, spec.width, spec.height}),
-      list_(new QListWidget(parentWidget)),
+      widget_(std::make_unique<ElementWidget>(*new QListWidget(surface))),
       sorted_(spec.sorted)
 {
-    list_->setFont(toQFont(spec.font));
-    QPalette palette = list_->palette();
+    QListWidget& list = listOf(*widget_);
+    list.setFont(toQFont(spec.font));
+    QPalette palette = list.palette();
     palette.setColor(QPalette::Base, toQColor(spec.background));
     palette.setColor(QPalette::Text, toQColor(spec.font.colour));
-    list_->setPalette(palette);
-    list_->setFrameShape(spec.border ? QFrame::StyledPanel : QFrame::NoFrame);
-    list_->setUniformItemSizes(true);
-    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list_->setProperty("lineHeight", spec.lineHeight);
+    list.setPalette(palette);
+    list.setFrameShape(spec.border ? QFrame::StyledPanel : QFrame::NoFrame);
+    list.setUniformItemSizes(true);
+    list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list.setProperty("lineHeight", spec.lineHeight);
     if (spec.keepWholeFrom != '\0')
-        list_->setItemDelegate(new NameElidingDelegate(QLatin1Char(spec.keepWholeFrom), list_));
-    list_->setGeometry(toQRect(rect()));
-    list_->show();
+        list.setItemDelegate(new NameElidingDelegate(QLatin1Char(spec.keepWholeFrom), &list));
+    list.setGeometry(toQRect(rect()));
+    list.show();
 }
 
 ListBox::~ListBox() = default;  // the widget belongs to its parent widget
 
 int ListBox::count() const
 {
-    return list_->count();
+    return listOf(*widget_).count();
 }
 
 std::string ListBox::line(int index) const
 {
-    return toStdString(list_->item(index)->text());
+    return toStdString(listOf(*widget_).item(index)->text());
 }
 
 void ListBox::addLine(const std::string& text)
 {
-    int at = list_->count();
+    QListWidget& list = listOf(*widget_);
+    int at = list.count();
     if (sorted_) {
         at = 0;
-        while (at < list_->count() && !sortsBefore(text, line(at)))
+        while (at < list.count() && !sortsBefore(text, line(at)))
             ++at;
     }
     auto* item = new QListWidgetItem(toQString(text));
-    item->setSizeHint(QSize(0, list_->property("lineHeight").toInt()));
-    list_->insertItem(at, item);
+    item->setSizeHint(QSize(0, list.property("lineHeight").toInt()));
+    list.insertItem(at, item);
 }
 
 void ListBox::deleteLine(int index)
 {
-    delete list_->takeItem(index);
+    delete listOf(*widget_).takeItem(index);
 }
 
 void ListBox::clear()
 {
-    list_->clear();
+    listOf(*widget_).clear();
 }
 
-QWidget* ListBox::widget() const
+ElementWidget* ListBox::widget() const
 {
-    return list_;
+    return widget_.get();
 }
 
 }  // namespace platform

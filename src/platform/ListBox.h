@@ -8,8 +8,6 @@
 #include <memory>
 #include <vector>
 
-class QListWidget;
-
 namespace platform {
 
 struct ListBoxSpec {
@@ -30,7 +28,7 @@ struct ListBoxSpec {
 
 class ListBox final : public Element {
 public:
-    ListBox(Screen& screen, Surface* surface, QWidget* parentWidget, const ListBoxSpec& spec);
+    ListBox(Screen& screen, Surface* surface, const ListBoxSpec& spec);
     ~ListBox() override;
 
     int count() const;
@@ -39,13 +37,13 @@ public:
     void deleteLine(int index);
     void clear();
 
-    QWidget* widget() const override;
+    ElementWidget* widget() const override;
 
     // The order the sorted list keeps; exposed so callers can reason about it.
     static bool sortsBefore(const std::string& a, const std::string& b);
 
 private:
-    QListWidget* list_;
+    std::unique_ptr<ElementWidget> widget_;  // a list widget
     bool sorted_;
 };
 

@@ -2,13 +2,15 @@
 
 #include "platform/Screen.h"
 #include "platform/qt/Convert.h"
+#include "platform/qt/ElementWidget.h"
 #include "platform/qt/Surface.h"
 
 namespace platform {
 
 Panel::Panel(Screen& screen, Surface* parentSurface, const PanelSpec& spec)
     : Element(screen, parentSurface, spec.name, {spec.left, spec.top, spec.width, spec.height}),
-      childSurface_(new Surface(screen.platform(), parentSurface, toQColor(spec.background)))
+      childSurface_(new Surface(screen.platform(), parentSurface, toQColor(spec.background))),
+      widget_(std::make_unique<ElementWidget>(*childSurface_))
 {
     childSurface_->setGeometry(toQRect(rect()));
     childSurface_->setFocusPolicy(Qt::NoFocus);
@@ -19,9 +21,9 @@ Panel::Panel(Screen& screen, Surface* parentSurface, const PanelSpec& spec)
 
 Panel::~Panel() = default;  // the surface belongs to its parent widget
 
-QWidget* Panel::widget() const
+ElementWidget* Panel::widget() const
 {
-    return childSurface_;
+    return widget_.get();
 }
 
 }  // namespace platform

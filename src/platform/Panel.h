@@ -4,6 +4,8 @@
 
 #include "platform/Element.h"
 
+#include <memory>
+
 namespace platform {
 
 struct PanelSpec {
@@ -21,11 +23,12 @@ public:
     Panel(Screen& screen, Surface* parentSurface, const PanelSpec& spec);
     ~Panel() override;
 
-    QWidget* widget() const override;
+    ElementWidget* widget() const override;
     Surface* childSurface() const { return childSurface_; }
 
 private:
     Surface* childSurface_;
+    std::unique_ptr<ElementWidget> widget_;
 };
 
 }  // namespace platform

@@ -1,26 +1,13 @@
 #include "platform/PictureElement.h"
 
-#include "platform/Error.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/PictureLibrary.h"
 #include "platform/qt/PictureSource.h"
-#include "platform/qt/PlatformImpl.h"
-
-#include <QFile>
 
 namespace platform {
 namespace {
-
-QByteArray pictureBytes(PlatformImpl& platform, const std::string& name)
-{
-    const QString key = QString::fromStdString(name);
-    if (const auto found = platform.pictureOverrides.find(key); found != platform.pictureOverrides.end())
-        return found->second;
-    QFile file(QStringLiteral(":/pictures/") + key);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error("The picture " + name + " is not part of the program");
-    return file.readAll();
-}
 
 bool isGif(const std::string& name)
 {
@@ -32,7 +19,7 @@ bool isGif(const std::string& name)
 PictureElement::PictureElement(Screen& screen, Surface* surface, const PictureSpec& spec)
     : Element(screen, surface, spec.name, {spec.left, spec.top, 0, 0})
 {
-    PlatformImpl& platform = screen.platform().impl();
+    Platform& platform = screen.platform();
     source_ = PictureSource::load(pictureBytes(platform, spec.picture), isGif(spec.picture),
                                   platform.clock(), spec.animate);
     source_->onChanged = [this] { repaint(); };
@@ -68,9 +55,9 @@ void PictureElement::drawText(const std::string& text, const Font& font, int poi
     source_->drawText(text, font, pointSize, background, x, y);
 }
 
-void PictureElement::paint(QPainter& painter) const
+void PictureElement::paint(Canvas& canvas) const
 {
-    source_->paint(painter, QPoint(left(), top()));
+    source_->paint(canvas.painter(), QPoint(left(), top()));
 }
 
 void PictureElement::noteAreaDrawn()

@@ -47,7 +47,7 @@ public:
     void drawText(const std::string& text, const Font& font, int pointSize, Colour background,
                   int x, int y);
 
-    void paint(QPainter& painter) const override;
+    void paint(Canvas& canvas) const override;
     void noteAreaDrawn() override;
 
 private:

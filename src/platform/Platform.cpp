@@ -6,6 +6,7 @@
 #include "platform/qt/PlatformImpl.h"
 #include "platform/qt/PromptWindow.h"
 #include "platform/qt/ScreenWindow.h"
+#include "platform/qt/Surroundings.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -66,7 +67,7 @@ NamePromptResult Platform::namePrompt(const std::string& caption, const std::str
 
 void Platform::playSound(const std::string& bareName, SoundMode mode)
 {
-    impl_->playSound(bareName, mode);
+    impl_->surroundings().playSound(bareName, mode);
 }
 
 void Platform::shellOpen(const std::string& target)

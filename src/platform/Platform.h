@@ -17,6 +17,7 @@ namespace platform {
 
 class Screen;
 class PlatformImpl;
+class Surroundings;
 
 struct NamePromptResult {
     bool confirmed = false;
@@ -37,10 +38,12 @@ struct PlatformOptions {
     bool virtualClock = false;            // tests: time passes only when advanced
     LocalDateTime virtualStart{2004, 10, 20, 20, 0, 0, 0};
     bool fullScreen = true;               // the host window at start
-    bool soundOnVirtualClock = false;     // tests: play sounds aloud on the virtual clock too
     std::string settingsFolder;           // empty: beside the executable
     // Replaces the desktop's handler for opening a web or mail address.
     std::function<void(const std::string&)> shellOpen;
+    // Tests: pictures, sound, display modes and the answers to boxes come
+    // from here instead. None: the real ones.
+    std::shared_ptr<Surroundings> surroundings;
 };
 
 class Platform {
@@ -93,9 +96,8 @@ public:
     void quit();
     bool isEnding() const;
 
-    PlatformImpl& impl() { return *impl_; }
-
 private:
+    friend class PlatformAccess;  // the platform's own pieces, behind it
     std::unique_ptr<PlatformImpl> impl_;
 };
 

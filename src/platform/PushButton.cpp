@@ -3,37 +3,41 @@
 #include "platform/Platform.h"
 #include "platform/Screen.h"
 #include "platform/qt/Convert.h"
+#include "platform/qt/ElementWidget.h"
+#include "platform/qt/Surface.h"
 
 #include <QPushButton>
 
 namespace platform {
 
-PushButton::PushButton(Screen& screen, Surface* surface, QWidget* parentWidget,
-                       const PushButtonSpec& spec)
+PushButton::PushButton(Screen& screen, Surface* surface, const PushButtonSpec& spec)
     : Element(screen, surface, spec.name, {spec.left, spec.top, spec.width, spec.height}),
-      button_(new QPushButton(toQString(spec.caption), parentWidget)),
       default_(spec.isDefault),
       cancel_(spec.isCancel)
 {
-    button_->setGeometry(toQRect(rect()));
-    button_->setDefault(default_);
-    QObject::connect(button_, &QPushButton::clicked, [this] {
+    auto* button = new QPushButton(toQString(spec.caption), surface);
+    button_ = std::make_unique<ElementWidget>(*button);
+    button->setGeometry(toQRect(rect()));
+    button->setDefault(default_);
+    QObject::connect(button, &QPushButton::clicked, [this] {
         if (onClick) {
             auto handler = onClick;
             this->screen().platform().runGuarded(handler);
         }
     });
-    button_->show();
+    button->show();
 }
+
+PushButton::~PushButton() = default;  // the widget belongs to its parent widget
 
 void PushButton::focus()
 {
-    button_->setFocus();
+    button_->widget().setFocus();
 }
 
-QWidget* PushButton::widget() const
+ElementWidget* PushButton::widget() const
 {
-    return button_;
+    return button_.get();
 }
 
 }  // namespace platform

@@ -4,7 +4,7 @@
 
 #include "platform/Element.h"
 
-class QPushButton;
+#include <memory>
 
 namespace platform {
 
@@ -21,16 +21,17 @@ struct PushButtonSpec {
 
 class PushButton final : public Element {
 public:
-    PushButton(Screen& screen, Surface* surface, QWidget* parentWidget, const PushButtonSpec& spec);
+    PushButton(Screen& screen, Surface* surface, const PushButtonSpec& spec);
+    ~PushButton() override;
 
     bool isDefault() const { return default_; }
     bool isCancel() const { return cancel_; }
     void focus();
 
-    QWidget* widget() const override;
+    ElementWidget* widget() const override;
 
 private:
-    QPushButton* button_;
+    std::unique_ptr<ElementWidget> button_;
     bool default_;
     bool cancel_;
 };

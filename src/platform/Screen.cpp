@@ -3,7 +3,7 @@
 #include "platform/Error.h"
 #include "platform/Platform.h"
 #include "platform/qt/Convert.h"
-#include "platform/qt/PlatformImpl.h"
+#include "platform/qt/ScreenFrame.h"
 #include "platform/qt/ScreenWindow.h"
 #include "platform/qt/Surface.h"
 
@@ -25,7 +25,7 @@ bool sameName(std::string_view a, std::string_view b)
 
 Screen::Screen(Platform& platform, const Options& options) : platform_(platform), options_(options)
 {
-    window_ = std::make_unique<ScreenWindow>(*this, platform.impl().display(),
+    window_ = std::make_unique<ScreenWindow>(*this, frame::display(platform),
                                              options.style == Style::Dialog,
                                              toQString(options.caption), toQColor(options.background));
     if (!options.icon.empty())
@@ -67,7 +67,7 @@ PictureElement& Screen::addPicture(const PictureSpec& spec)
 
 ListBox& Screen::addListBox(const ListBoxSpec& spec, Panel* parent)
 {
-    return adopt<ListBox>(*this, surfaceFor(parent), surfaceFor(parent), spec);
+    return adopt<ListBox>(*this, surfaceFor(parent), spec);
 }
 
 Panel& Screen::addPanel(const PanelSpec& spec)
@@ -77,7 +77,7 @@ Panel& Screen::addPanel(const PanelSpec& spec)
 
 PushButton& Screen::addPushButton(const PushButtonSpec& spec)
 {
-    return adopt<PushButton>(*this, surfaceFor(nullptr), surfaceFor(nullptr), spec);
+    return adopt<PushButton>(*this, surfaceFor(nullptr), spec);
 }
 
 Bevel& Screen::addBevel(const BevelSpec& spec)
@@ -159,13 +159,13 @@ void Screen::applyFirstShowPosition()
 
 void Screen::showModal()
 {
-    platform_.impl().showScreenModal(*this);
+    frame::showModal(platform_, *this);
 }
 
 void Screen::close()
 {
     if (modal_) {
-        platform_.impl().requestPendingClose(*this);
+        frame::requestPendingClose(platform_, *this);
         return;
     }
     runCloseStep();
@@ -173,7 +173,7 @@ void Screen::close()
         platform_.quit();
     else
         window_->hide();
-    platform_.impl().refreshPointerShape();
+    frame::refreshPointerShape(platform_);
 }
 
 bool Screen::isShowing() const

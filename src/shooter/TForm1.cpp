@@ -8,23 +8,16 @@
 #include "start/TStartForm.h"
 
 TForm1::TForm1(Program& program)
-    : Screen(program.platform, Form1Description::window()),
-      program_(program),
-      listBox1_(addDescribedElements()),
-      bestHunters_(platform(), listBox1_),
-      hunt_(*this, bestHunters_)
+    : Screen(program.platform, Form1Description::window()), program_(program)
 {
+    platform::addDescribedElements(*this, Form1Description::elements());
+    bestHunters_ = std::make_unique<BestHunters>(platform(), need<platform::ListBox>("ListBox1"));
+    hunt_ = std::make_unique<Hunt>(*this, *bestHunters_);
     setSteps({.create = [this] { FormCreate(); },
               .show = [this] { FormShow(); },
               .close = [this] { FormClose(); },
               .keyDown = [this](int keyCode) { FormKeyDown(keyCode); }});
     wireHandlers();
-}
-
-platform::ListBox& TForm1::addDescribedElements()
-{
-    platform::addDescribedElements(*this, Form1Description::elements());
-    return need<platform::ListBox>("ListBox1");
 }
 
 void TForm1::wireHandlers()
@@ -58,7 +51,7 @@ void TForm1::FormCreate()
 
 void TForm1::FormShow()
 {
-    bestHunters_.load(*program_.StartForm->SettingsFile);
+    bestHunters_->load(*program_.StartForm->SettingsFile);
 }
 
 void TForm1::FormClose()
@@ -66,23 +59,23 @@ void TForm1::FormClose()
     // A close request of the window system can come in the middle of a hunt;
     // left running, the hunt would end unseen over the start screen and its
     // entry would miss the save below.
-    hunt_.endQuietly();
-    bestHunters_.save(*program_.StartForm->SettingsFile);
+    hunt_->endQuietly();
+    bestHunters_->save(*program_.StartForm->SettingsFile);
 }
 
 void TForm1::FormKeyDown(int keyCode)
 {
-    hunt_.abort(keyCode);
+    hunt_->abort(keyCode);
 }
 
 void TForm1::Timer1Timer()
 {
-    hunt_.tick();
+    hunt_->tick();
 }
 
 void TForm1::hase1MouseDown(const platform::MouseEvent& press)
 {
-    hunt_.hit(press);
+    hunt_->hit(press);
 }
 
 void TForm1::Image1MouseDown(const platform::MouseEvent&)
@@ -92,7 +85,7 @@ void TForm1::Image1MouseDown(const platform::MouseEvent&)
 
 void TForm1::Image2MouseDown(const platform::MouseEvent&)
 {
-    hunt_.start();
+    hunt_->start();
 }
 
 void TForm1::Image3MouseDown(const platform::MouseEvent&)

@@ -6,6 +6,8 @@
 #include "shooter/BestHunters.h"
 #include "shooter/Hunt.h"
 
+#include <memory>
+
 class Program;
 
 class TForm1 final : public platform::Screen {
@@ -22,18 +24,15 @@ public:
     void Image2MouseDown(const platform::MouseEvent& press);
     void Image3MouseDown(const platform::MouseEvent& press);
 
-    Hunt& hunt() { return hunt_; }
+    Hunt& hunt() { return *hunt_; }
 
 private:
-    platform::ListBox& addDescribedElements();
     void wireHandlers();
     template <class T>
     T& need(const std::string& name) const;
 
     Program& program_;
-    // Its initialiser adds every described element, so it comes before the
-    // members that work on them.
-    platform::ListBox& listBox1_;
-    BestHunters bestHunters_;
-    Hunt hunt_;
+    // Made once the elements they work on are there.
+    std::unique_ptr<BestHunters> bestHunters_;
+    std::unique_ptr<Hunt> hunt_;
 };

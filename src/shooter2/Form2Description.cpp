@@ -1,9 +1,13 @@
 #include "shooter2/Form2Description.h"
 
+#include "main/Program.h"
 #include "shooter2/InfoAddresses.h"
 
-namespace form2 {
 namespace {
+
+using platform::DescribedElement;
+
+constexpr platform::Colour kLinkBlue{0, 0, 255};
 
 // MS Sans Serif 8 pt in the window-text colour.
 const platform::Font kText{"MS Sans Serif", -11, false, false, platform::kBlack};
@@ -13,33 +17,49 @@ constexpr const char* kFreewareNotice =
     "Dieses Programm ist Freeware. Sie dürfen es kostenlos benutzen und so oft Sie "
     "mögen an Freunde und Bekannte weitergeben. Viel Spaß beim Gruseln!";
 
-platform::LabelSpec wrappedText(const char* name, int left, int top, int width, const char* text)
+DescribedElement label(const char* name, int left, int top, int width, const char* text,
+                       const platform::Font& font, bool wordWrap, platform::Cursor cursor)
 {
-    return {.name = name, .left = left, .top = top, .width = width, .height = 13,
-            .caption = text, .font = kText, .background = {}, .autoSize = true,
-            .wordWrap = true, .visible = true, .cursor = platform::Cursor::Standard};
+    return {platform::LabelSpec{.name = name, .left = left, .top = top, .width = width,
+                                .height = 13, .caption = text, .font = font, .background = {},
+                                .autoSize = true, .wordWrap = wordWrap, .visible = true,
+                                .cursor = cursor},
+            {}};
+}
+
+DescribedElement wrappedText(const char* name, int left, int top, int width, const char* text)
+{
+    return label(name, left, top, width, text, kText, true, platform::Cursor::Standard);
 }
 
 // A single word cannot wrap: a wrapped label narrower than its word would cut
 // it off. The face that stands in for the dialog font runs a little wider
 // than the original, so "Email:" is sized to its text instead.
-platform::LabelSpec oneLine(const char* name, int left, int top, const char* text)
+DescribedElement oneLine(const char* name, int left, int top, const char* text)
 {
-    return {.name = name, .left = left, .top = top, .width = 0, .height = 13,
-            .caption = text, .font = kText, .background = {}, .autoSize = true,
-            .wordWrap = false, .visible = true, .cursor = platform::Cursor::Standard};
+    return label(name, left, top, 0, text, kText, false, platform::Cursor::Standard);
 }
 
-platform::LabelSpec link(const char* name, int left, int top, const char* text)
+DescribedElement link(const char* name, int left, int top, const char* text)
 {
-    return {.name = name, .left = left, .top = top, .width = 0, .height = 13,
-            .caption = text, .font = kLink, .background = {}, .autoSize = true,
-            .wordWrap = false, .visible = true, .cursor = platform::Cursor::Hand};
+    return label(name, left, top, 0, text, kLink, false, platform::Cursor::Hand);
 }
 
 }  // namespace
 
-std::vector<platform::LabelSpec> labels()
+platform::Screen::Options Form2Description::window()
+{
+    platform::Screen::Options options;
+    options.name = "Form2";
+    options.style = platform::Screen::Style::Dialog;
+    options.caption = kApplicationTitle;
+    options.background = {212, 208, 200};  // button face
+    options.clientWidth = 369;
+    options.clientHeight = 163;
+    return options;
+}
+
+std::vector<DescribedElement> Form2Description::elements()
 {
     return {
         wrappedText("Label1", 16, 27, 242, kFreewareNotice),
@@ -47,18 +67,11 @@ std::vector<platform::LabelSpec> labels()
         link("Label16", 173, 115, InfoWebAddress),
         link("Label17", 173, 134, InfoMailAddress),
         oneLine("Label4", 139, 135, "Email:"),
+        {platform::BevelSpec{.name = "Bevel1", .left = 16, .top = 96, .width = 335, .height = 12},
+         {}},
+        {platform::PushButtonSpec{.name = "Button1", .left = 285, .top = 37, .width = 69,
+                                  .height = 26, .caption = "Ok", .isDefault = true,
+                                  .isCancel = true},
+         {}},
     };
 }
-
-platform::BevelSpec bevel()
-{
-    return {.name = "Bevel1", .left = 16, .top = 96, .width = 335, .height = 12};
-}
-
-platform::PushButtonSpec okButton()
-{
-    return {.name = "Button1", .left = 285, .top = 37, .width = 69, .height = 26,
-            .caption = "Ok", .isDefault = true, .isCancel = true};
-}
-
-}  // namespace form2

@@ -1,19 +1,15 @@
 #pragma once
-// The info dialog as it is laid out, in client coordinates: its texts and
-// links, the line under the notice and the Ok button, in that order.
+// The info dialog as data: its window, and in client coordinates its texts
+// and links, the line under the notice and the Ok button, in that order.
+// Handlers are wired by the dialog itself.
 
-#include "platform/Bevel.h"
-#include "platform/Label.h"
-#include "platform/PushButton.h"
+#include "platform/DescribedElement.h"
+#include "platform/Screen.h"
 
 #include <vector>
 
-namespace form2 {
-
-inline constexpr platform::Colour kLinkBlue{0, 0, 255};
-
-std::vector<platform::LabelSpec> labels();
-platform::BevelSpec bevel();
-platform::PushButtonSpec okButton();
-
-}  // namespace form2
+class Form2Description {
+public:
+    static platform::Screen::Options window();
+    static std::vector<platform::DescribedElement> elements();
+};

@@ -1,31 +1,14 @@
 #include "shooter2/TForm2.h"
 
 #include "main/Program.h"
+#include "platform/DescribedElement.h"
 #include "platform/Platform.h"
 #include "shooter2/Form2Description.h"
 
-namespace {
-
-platform::Screen::Options dialogOptions()
+TForm2::TForm2(Program& program)
+    : Screen(program.platform, Form2Description::window()), program_(program)
 {
-    platform::Screen::Options options;
-    options.name = "Form2";
-    options.style = platform::Screen::Style::Dialog;
-    options.caption = kApplicationTitle;
-    options.background = {212, 208, 200};  // button face
-    options.clientWidth = 369;
-    options.clientHeight = 163;
-    return options;
-}
-
-}  // namespace
-
-TForm2::TForm2(Program& program) : Screen(program.platform, dialogOptions()), program_(program)
-{
-    for (const platform::LabelSpec& spec : form2::labels())
-        addLabel(spec);
-    addBevel(form2::bevel());
-    addPushButton(form2::okButton());
+    platform::addDescribedElements(*this, Form2Description::elements());
 
     find("Label16")->onClick = [this] { Label16Click(); };
     find("Label17")->onClick = [this] { Label17Click(); };

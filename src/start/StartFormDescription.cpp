@@ -1,37 +1,49 @@
 #include "start/StartFormDescription.h"
 
-namespace startform {
+#include "main/Program.h"
+
+#include <string>
+
 namespace {
 
-platform::PictureSpec animation(const char* name, int left, int top)
+using platform::Cursor;
+using platform::DescribedElement;
+using platform::TimerSpec;
+
+// Animated pictures are GIFs, the picture buttons bitmaps with a hand over them.
+DescribedElement picture(const char* name, int left, int top, bool animated)
 {
-    return {.name = name,
-            .left = left,
-            .top = top,
-            .picture = std::string("start/") + name + ".gif",
-            .animate = true,
-            .visible = true,
-            .enabled = true,
-            .cursor = platform::Cursor::Standard,
-            .hint = {}};
+    return {platform::PictureSpec{.name = name, .left = left, .top = top,
+                                  .picture = std::string("start/") + name
+                                      + (animated ? ".gif" : ".bmp"),
+                                  .animate = animated, .visible = true, .enabled = true,
+                                  .cursor = animated ? Cursor::Standard : Cursor::Hand,
+                                  .hint = {}},
+            {}};
 }
 
-platform::PictureSpec button(const char* name, int left, int top)
+DescribedElement animation(const char* name, int left, int top)
 {
-    return {.name = name,
-            .left = left,
-            .top = top,
-            .picture = std::string("start/") + name + ".bmp",
-            .animate = false,
-            .visible = true,
-            .enabled = true,
-            .cursor = platform::Cursor::Hand,
-            .hint = {}};
+    return picture(name, left, top, true);
+}
+
+DescribedElement button(const char* name, int left, int top)
+{
+    return picture(name, left, top, false);
 }
 
 }  // namespace
 
-std::vector<platform::PictureSpec> pictures()
+platform::Screen::Options StartFormDescription::window()
+{
+    platform::Screen::Options options;
+    options.name = "StartForm";
+    options.caption = kApplicationTitle;
+    options.centreOnFirstShow = false;  // the create step's place is final
+    return options;
+}
+
+std::vector<DescribedElement> StartFormDescription::elements()
 {
     return {
         animation("GIFImage1", 244, 289),  // glowing eyes
@@ -45,15 +57,7 @@ std::vector<platform::PictureSpec> pictures()
         button("Image2", 547, 133),  // Shooter
         button("Image3", 302, 485),  // Ende
         button("Image4", 302, 436),  // Info
+        {TimerSpec{.name = "Timer1", .interval = 2000, .enabled = true}, {}},   // a draw for a flash
+        {TimerSpec{.name = "Timer2", .interval = 4000, .enabled = false}, {}},  // the end of a flash
     };
 }
-
-std::vector<TimerSpec> timers()
-{
-    return {
-        {"Timer1", 2000, true},   // a draw for a flash
-        {"Timer2", 4000, false},  // the end of a flash
-    };
-}
-
-}  // namespace startform

@@ -1,28 +1,19 @@
 #pragma once
-// The start screen as it is laid out: its pictures from the bottom to the top
-// and its two timers. The constructor of TStartForm builds the screen from
-// these tables; the handlers are attached by element name.
+// The start screen as data: its window, and its pictures from the bottom to
+// the top followed by its two timers. Handlers are wired by the screen itself.
 
-#include "platform/Clock.h"
-#include "platform/PictureElement.h"
+#include "platform/DescribedElement.h"
+#include "platform/Screen.h"
 
-#include <string>
 #include <vector>
 
-namespace startform {
+class StartFormDescription {
+public:
+    // Where the lightning stands: above the screen between flashes, across its
+    // top edge while a flash is shown.
+    static constexpr int kLightningHiddenTop = -100;
+    static constexpr int kLightningFlashTop = 22;
 
-struct TimerSpec {
-    std::string name;
-    platform::Millis interval = 1000;
-    bool enabled = true;
+    static platform::Screen::Options window();
+    static std::vector<platform::DescribedElement> elements();
 };
-
-// Where the lightning stands: above the screen between flashes, across its
-// top edge while a flash is shown.
-inline constexpr int kLightningHiddenTop = -100;
-inline constexpr int kLightningFlashTop = 22;
-
-std::vector<platform::PictureSpec> pictures();
-std::vector<TimerSpec> timers();
-
-}  // namespace startform

@@ -2,6 +2,7 @@
 
 #include "kal/DateRule.h"
 #include "main/Program.h"
+#include "platform/DescribedElement.h"
 #include "platform/Platform.h"
 #include "platform/profile/ProfileFile.h"
 #include "shooter/TForm1.h"
@@ -11,22 +12,13 @@
 
 namespace {
 
-platform::Screen::Options startOptions()
-{
-    platform::Screen::Options options;
-    options.name = "StartForm";
-    options.caption = kApplicationTitle;
-    options.centreOnFirstShow = false;  // the create step's place is final
-    return options;
-}
-
 constexpr const char* kSettingsSection = "settings";
 constexpr const char* kInfoShownKey = "info";
 
 }  // namespace
 
 TStartForm::TStartForm(Program& program)
-    : Screen(program.platform, startOptions()), program_(program)
+    : Screen(program.platform, StartFormDescription::window()), program_(program)
 {
     // Timer1 counts from here on, before the create step runs.
     buildElements();
@@ -41,10 +33,7 @@ TStartForm::~TStartForm() = default;
 
 void TStartForm::buildElements()
 {
-    for (const platform::PictureSpec& spec : startform::pictures())
-        addPicture(spec);
-    for (const startform::TimerSpec& spec : startform::timers())
-        addTimer(spec.name, spec.interval, spec.enabled);
+    platform::addDescribedElements(*this, StartFormDescription::elements());
     thunderstorm_ = std::make_unique<Thunderstorm>(
         platform(), *findAs<platform::PictureElement>("GIFImage6"), *findAs<platform::Timer>("Timer2"));
 }

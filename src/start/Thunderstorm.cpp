@@ -19,14 +19,14 @@ Thunderstorm::Thunderstorm(platform::Platform& platform, platform::PictureElemen
 
 void Thunderstorm::hideLightning()
 {
-    lightning_.setTop(startform::kLightningHiddenTop);
+    lightning_.setTop(StartFormDescription::kLightningHiddenTop);
 }
 
 void Thunderstorm::drawForFlash()
 {
     if (platform_.random().below(kDrawRange) < kFirstFlashDraw)
         return;
-    lightning_.setTop(startform::kLightningFlashTop);
+    lightning_.setTop(StartFormDescription::kLightningFlashTop);
     flashTimer_.setEnabled(true);  // already on: keeps counting
     // Yielding: a thunder still rolling, or a shot or a creak, is not cut off.
     platform_.playSound("gewitter.wav", platform::SoundMode::Yielding);
@@ -34,6 +34,6 @@ void Thunderstorm::drawForFlash()
 
 void Thunderstorm::endFlash()
 {
-    lightning_.setTop(startform::kLightningHiddenTop);
+    lightning_.setTop(StartFormDescription::kLightningHiddenTop);
     flashTimer_.setEnabled(false);
 }

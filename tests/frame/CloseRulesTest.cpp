@@ -16,14 +16,14 @@ TEST(StartUp, SwitchesTheDisplayAndRestoresItWhenTheStartScreenCloses)
 {
     ProgramHarness h;
     h.start();
-    EXPECT_EQ(h.impl().displayModeRequests, (std::vector<Mode>{{800, 600, 60}}));
+    EXPECT_EQ(h.surroundings().displayModeRequests, (std::vector<Mode>{{800, 600, 60}}));
     EXPECT_EQ(h.platform().primaryDisplayWidth(), 800);
     EXPECT_FALSE(h.platform().isEnding());
 
     h.program().StartForm->close();
 
     EXPECT_TRUE(h.platform().isEnding());
-    EXPECT_EQ(h.impl().displayModeRequests, (std::vector<Mode>{{800, 600, 60}, {1024, 768, 75}}));
+    EXPECT_EQ(h.surroundings().displayModeRequests, (std::vector<Mode>{{800, 600, 60}, {1024, 768, 75}}));
 }
 
 TEST(StartUp, RefusedSwitchRunsTheCloseStepDuringCreationAndStartUpGoesOn)
@@ -36,11 +36,11 @@ TEST(StartUp, RefusedSwitchRunsTheCloseStepDuringCreationAndStartUpGoesOn)
     EXPECT_FALSE(h.platform().isEnding());
     EXPECT_TRUE(h.program().StartForm->isShowing());
     EXPECT_EQ(h.program().StartForm->left(), 0);
-    EXPECT_EQ(h.impl().displayModeRequests, (std::vector<Mode>{{800, 600, 60}, {1024, 768, 75}}));
+    EXPECT_EQ(h.surroundings().displayModeRequests, (std::vector<Mode>{{800, 600, 60}, {1024, 768, 75}}));
 
     h.program().StartForm->close();
-    EXPECT_EQ(h.impl().displayModeRequests.size(), 3u);
-    EXPECT_EQ(h.impl().displayModeRequests.back(), (Mode{1024, 768, 75}));
+    EXPECT_EQ(h.surroundings().displayModeRequests.size(), 3u);
+    EXPECT_EQ(h.surroundings().displayModeRequests.back(), (Mode{1024, 768, 75}));
 }
 
 TEST_F(FrameTest, HostCloseRequestWithoutModalWindowClosesTheMainWindow)

@@ -22,8 +22,8 @@ class FrameTest : public testing::Test {
 protected:
     FrameTest()
     {
-        h.impl().pictureOverrides[QStringLiteral("test/red.bmp")] = bmpOfColour({40, 30}, Qt::red);
-        h.impl().pictureOverrides[QStringLiteral("test/blue.bmp")] = bmpOfColour({40, 30}, Qt::blue);
+        h.surroundings().pictureOverrides[QStringLiteral("test/red.bmp")] = bmpOfColour({40, 30}, Qt::red);
+        h.surroundings().pictureOverrides[QStringLiteral("test/blue.bmp")] = bmpOfColour({40, 30}, Qt::blue);
         h.platform().setApplicationTitle("Wiebold's Halloween");
         h.platform().setDisplayMode(800, 600, 60);
     }

@@ -44,8 +44,8 @@ class PictureDrawingTest : public FrameTest {
 protected:
     PictureDrawingTest()
     {
-        h.impl().pictureOverrides[QStringLiteral("test/half.gif")] = halfTransparentGif(true);
-        h.impl().pictureOverrides[QStringLiteral("test/opaque.gif")] = halfTransparentGif(false);
+        h.surroundings().pictureOverrides[QStringLiteral("test/half.gif")] = halfTransparentGif(true);
+        h.surroundings().pictureOverrides[QStringLiteral("test/opaque.gif")] = halfTransparentGif(false);
     }
 
     platform::PictureElement& addGif(platform::Screen& screen, const std::string& name, int left,

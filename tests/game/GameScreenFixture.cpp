@@ -170,7 +170,7 @@ void GameScreenTest::startHuntWithGhost(int number)
 int GameScreenTest::shots()
 {
     int count = 0;
-    for (const auto& [name, mode] : h.impl().soundRequests) {
+    for (const auto& [name, mode] : h.surroundings().soundRequests) {
         if (name != "shoot1.wav")
             continue;
         EXPECT_EQ(mode, platform::SoundMode::Interrupting);

@@ -21,7 +21,7 @@ using namespace soundtest;
 HarnessOptions aloud()
 {
     HarnessOptions options;
-    options.platform.soundOnVirtualClock = true;
+    options.soundAloud = true;
     return options;
 }
 

@@ -132,7 +132,7 @@ std::vector<QPoint> CalendarTest::doorDifferences(const QImage& display, const Q
 std::vector<platform::SoundMode> CalendarTest::requestsOf(const std::string& name)
 {
     std::vector<platform::SoundMode> modes;
-    for (const auto& [file, mode] : h().impl().soundRequests) {
+    for (const auto& [file, mode] : h().surroundings().soundRequests) {
         if (file == name)
             modes.push_back(mode);
     }

@@ -77,7 +77,7 @@ TEST_F(CalendarTest, CreakInterruptsAThunderAndAThunderDuringTheCreakIsOnlyAsked
         ASSERT_EQ(requestsOf("gewitter.wav").size(), 1u) << "no thunder to interrupt";
         clickAt(doorCentreInView());
         h().advance(6000);
-        const auto& requests = h().impl().soundRequests;
+        const auto& requests = h().surroundings().soundRequests;
         ASSERT_EQ(requests.size(), 3u);
         EXPECT_EQ(requests[0], std::pair(std::string("gewitter.wav"), SoundMode::Yielding));
         EXPECT_EQ(requests[1], std::pair(std::string("Creak.wav"), SoundMode::Interrupting));

@@ -117,7 +117,7 @@ TEST(FirstStartDialog, TheThunderstormAlreadyRunsBehindItUnseen)
     h.answerNext([&](ModalInfo& dialog) {
         h.advance(2000);
         EXPECT_EQ(lightningOf(h.program()).top(), 22);
-        EXPECT_EQ(h.impl().soundRequests.size(), 1u);
+        EXPECT_EQ(h.surroundings().soundRequests.size(), 1u);
         EXPECT_TRUE(blackOutside(h.grab(), windowRect(*h.program().Form2)));
         dialog.reject();
     });

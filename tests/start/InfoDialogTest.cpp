@@ -4,6 +4,7 @@
 
 #include "StartFixture.h"
 
+#include "platform/qt/ElementWidget.h"
 #include "shooter2/InfoAddresses.h"
 #include "shooter2/TForm2.h"
 #include "start/TStartForm.h"
@@ -82,7 +83,7 @@ TEST(InfoDialog, LooksLikeItsDescription)
     withDialog(h, [&](TForm2& dialog) {
         const auto* ok = dialog.findAs<platform::PushButton>("Button1");
         ASSERT_NE(ok, nullptr);
-        EXPECT_TRUE(ok->widget()->hasFocus());
+        EXPECT_TRUE(ok->widget()->widget().hasFocus());
         EXPECT_TRUE(ok->isDefault() && ok->isCancel());
 
         const QImage display = h.grab();
@@ -149,9 +150,9 @@ TEST(InfoDialog, OkKeepsTheKeyboardFocusWhateverElseIsClicked)
             clicks.push_back(centreOf(dialog, name));
         for (const QPoint& at : clicks) {
             h.click(at.x(), at.y());
-            EXPECT_TRUE(ok->widget()->hasFocus()) << "after a click at " << at.x() << "," << at.y();
+            EXPECT_TRUE(ok->widget()->widget().hasFocus()) << "after a click at " << at.x() << "," << at.y();
             h.clickThroughWindow(at.x(), at.y());
-            EXPECT_TRUE(ok->widget()->hasFocus()) << "after a click at " << at.x() << "," << at.y()
+            EXPECT_TRUE(ok->widget()->widget().hasFocus()) << "after a click at " << at.x() << "," << at.y()
                                                   << " from the window system";
         }
         h.key(Qt::Key_Space);

@@ -51,7 +51,7 @@ TEST(ThunderHeard, EveryThunderAskedForInTheQuietIsHeardForTenMinutesAndNoneOver
     waitMillis(2000);  // a brand-new sink holds up its first moments of sound
 
     HarnessOptions options;
-    options.platform.soundOnVirtualClock = true;
+    options.soundAloud = true;
     ProgramHarness h(options);
     h.platform().random().seed(20041031);
     h.start();
@@ -63,11 +63,11 @@ TEST(ThunderHeard, EveryThunderAskedForInTheQuietIsHeardForTenMinutesAndNoneOver
     QElapsedTimer clock;
     clock.start();
     for (int draw = 0; draw < draws; ++draw) {
-        const std::size_t before = h.impl().soundRequests.size();
+        const std::size_t before = h.surroundings().soundRequests.size();
         const std::size_t atSample = recorder.samples().size();
         const qint64 atMillis = clock.elapsed();
         h.advance(2000);
-        if (h.impl().soundRequests.size() > before)
+        if (h.surroundings().soundRequests.size() > before)
             requests.push_back({atMillis, atSample});
         waitMillis(200);
     }

@@ -28,7 +28,7 @@ const QRect kAboveTitle(0, 0, 800, 111);       // the title picture begins at y 
 
 int thunderRequests(ProgramHarness& h)
 {
-    const auto& requests = h.impl().soundRequests;
+    const auto& requests = h.surroundings().soundRequests;
     for (const auto& [name, mode] : requests) {
         EXPECT_EQ(name, "gewitter.wav");
         EXPECT_EQ(mode, SoundMode::Yielding) << "the thunder must never cut off a sound";

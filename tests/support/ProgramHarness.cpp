@@ -1,7 +1,7 @@
 #include "support/ProgramHarness.h"
 
 #include "platform/qt/HostWindow.h"
-#include "platform/qt/PlatformImpl.h"
+#include "platform/qt/PlatformAccess.h"
 #include "platform/qt/VirtualClock.h"
 
 #include <QFile>
@@ -23,6 +23,8 @@ ProgramHarness::ProgramHarness(HarnessOptions options)
     options.platform.virtualClock = true;
     options.platform.fullScreen = false;
     options.platform.settingsFolder = folder_.path().toStdString();
+    surroundings_->soundAloud = options.soundAloud;
+    options.platform.surroundings = surroundings_;
     if (options.platform.monitorWidth < 0) {
         options.platform.monitorWidth = 1024;
         options.platform.monitorHeight = 768;
@@ -51,7 +53,7 @@ void ProgramHarness::start()
 
 platform::PlatformImpl& ProgramHarness::impl()
 {
-    return platform_->impl();
+    return platform::PlatformAccess::impl(*platform_);
 }
 
 void ProgramHarness::advance(platform::Millis milliseconds)
@@ -135,17 +137,17 @@ QImage ProgramHarness::grab()
 
 void ProgramHarness::answerNext(std::function<void(platform::ModalInfo&)> answer)
 {
-    impl().modalAnswers.push_back(std::move(answer));
+    surroundings_->modalAnswers.push_back(std::move(answer));
 }
 
 const std::vector<platform::ModalInfo>& ProgramHarness::unanswered()
 {
-    return impl().unansweredModals;
+    return surroundings_->unansweredModals;
 }
 
 int ProgramHarness::pendingAnswers()
 {
-    return static_cast<int>(impl().modalAnswers.size());
+    return static_cast<int>(surroundings_->modalAnswers.size());
 }
 
 QString ProgramHarness::dataPac() const

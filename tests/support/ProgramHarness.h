@@ -12,6 +12,7 @@
 #include "main/Program.h"
 #include "platform/Platform.h"
 #include "platform/qt/ModalInfo.h"
+#include "support/TestSurroundings.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -26,6 +27,7 @@ class VirtualClock;
 struct HarnessOptions {
     platform::PlatformOptions platform;
     bool writeInfoFlag = true;  // a data.pac that says the info dialog was shown
+    bool soundAloud = false;    // the sounds asked for also play on the system's sound output
 };
 
 class ProgramHarness {
@@ -36,6 +38,8 @@ public:
     void start();  // the program's start-up: title, screens, main window
     platform::Platform& platform() { return *platform_; }
     platform::PlatformImpl& impl();
+    // What the program asked of the world around it, and the pictures a test gives it.
+    TestSurroundings& surroundings() { return *surroundings_; }
     Program& program() { return *program_; }
 
     void advance(platform::Millis milliseconds);
@@ -76,6 +80,7 @@ private:
     QPoint viewPoint(int x, int y);
 
     QTemporaryDir folder_;
+    std::shared_ptr<TestSurroundings> surroundings_ = std::make_shared<TestSurroundings>();
     std::unique_ptr<platform::Platform> platform_;
     std::unique_ptr<Program> program_;
 };

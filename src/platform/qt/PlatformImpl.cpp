@@ -5,6 +5,7 @@
 #include "platform/qt/HostWindow.h"
 #include "platform/qt/MessageBoxWindow.h"
 #include "platform/qt/RealClock.h"
+#include "platform/qt/RealSurroundings.h"
 #include "platform/qt/ScreenWindow.h"
 #include "platform/qt/VirtualClock.h"
 
@@ -64,7 +65,7 @@ int monitorFrequency(const PlatformOptions& options)
     return screen ? static_cast<int>(screen->refreshRate() + 0.5) : -1;
 }
 
-constexpr int kBadMode = -2;
+constexpr int kBadMode = -2;  // the code a display gives for a mode it cannot run
 
 // The program's icon in every size the artwork offers, for the window system
 // to pick from.
@@ -77,7 +78,7 @@ QIcon programIcon()
             icon.addFile(path);
     }
     return icon;
-}  // the code a display gives for a mode it cannot run
+}
 
 }  // namespace
 
@@ -91,8 +92,10 @@ WindowFrame* windowOf(QObject* object)
 }
 
 PlatformImpl::PlatformImpl(int& argc, char** argv, PlatformOptions options)
-    : options_(std::move(options))
+    : options_(std::move(options)), surroundings_(options_.surroundings)
 {
+    if (!surroundings_)
+        surroundings_ = std::make_shared<RealSurroundings>();
     QApplication& app = application(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     useClassicLook(app);
@@ -127,14 +130,14 @@ PlatformImpl::PlatformImpl(int& argc, char** argv, PlatformOptions options)
 PlatformImpl::~PlatformImpl()
 {
     QCoreApplication::instance()->removeEventFilter(this);
-    sound_.reset();
+    surroundings_.reset();
     host_.reset();  // the scene's proxy owns the display widget
     (void)display_.release();
 }
 
 int PlatformImpl::setDisplayMode(int width, int height, int frequency)
 {
-    displayModeRequests.push_back({width, height, frequency});
+    surroundings_->displayModeRequested(width, height, frequency);
     if (options_.refuseDisplayModes)
         return kBadMode;
     const bool program = width == 800 && height == 600 && frequency == 60;
@@ -195,16 +198,6 @@ void PlatformImpl::errorBox(const QString& text)
     }
     MessageBoxWindow box(display_.get(), QString::fromStdString(title), text, true);
     box.runIn(*this, ModalKind::ErrorBox);
-}
-
-void PlatformImpl::playSound(const std::string& bareName, SoundMode mode)
-{
-    soundRequests.emplace_back(bareName, mode);
-    if (virtualClock_ && !options_.soundOnVirtualClock)
-        return;
-    if (!sound_)
-        sound_ = std::make_unique<SoundPlayer>();
-    sound_->play(bareName, mode);
 }
 
 void PlatformImpl::quit()

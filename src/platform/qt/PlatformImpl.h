@@ -6,13 +6,9 @@
 #include "platform/Platform.h"
 #include "platform/qt/ModalInfo.h"
 
-#include <QByteArray>
 #include <QObject>
-#include <QString>
-#include <array>
-#include <map>
 #include <QPointer>
-#include <deque>
+#include <QString>
 #include <memory>
 #include <vector>
 
@@ -24,6 +20,7 @@ class QSocketNotifier;
 namespace platform {
 
 class HostWindow;
+class Surroundings;
 class VirtualClock;
 class WindowFrame;
 
@@ -72,19 +69,7 @@ public:
     void beginTermination();
     bool terminating() const { return terminating_; }
 
-    // Tests: answer the next modal windows, in order, from inside their loops.
-    std::deque<std::function<void(ModalInfo&)>> modalAnswers;
-    // Tests: modal windows that opened while no answer was waiting (closed at once).
-    std::vector<ModalInfo> unansweredModals;
-    // Tests: every display mode asked for, in order (width, height, frequency).
-    std::vector<std::array<int, 3>> displayModeRequests;
-    // Tests: pictures given by name instead of the embedded ones.
-    std::map<QString, QByteArray> pictureOverrides;
-
-    // Plays through the system's sound output; tests only note the request.
-    void playSound(const std::string& bareName, SoundMode mode);
-    std::vector<std::pair<std::string, SoundMode>> soundRequests;
-
+    Surroundings& surroundings() const { return *surroundings_; }
 
 private:
     struct ModalEntry {
@@ -95,7 +80,7 @@ private:
     };
 
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void answerModal(ModalInfo info);
+    void modalOpened(ModalInfo info);
     void closeIfStuck(QEventLoop& loop, const ModalInfo& info);
     void activate(WindowFrame& window, QWidget* focus);
     void installTerminationHandlers();
@@ -116,7 +101,7 @@ private:
     bool terminating_ = false;
     int exitStatus_ = 0;
     QSocketNotifier* signalNotifier_ = nullptr;
-    std::unique_ptr<SoundPlayer> sound_;
+    std::shared_ptr<Surroundings> surroundings_;
 };
 
 WindowFrame* windowOf(QObject* object);

@@ -5,6 +5,7 @@
 #include "platform/Screen.h"
 #include "platform/qt/HostWindow.h"
 #include "platform/qt/ScreenWindow.h"
+#include "platform/qt/Surroundings.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -76,7 +77,7 @@ void PlatformImpl::runModal(WindowFrame& window, ModalInfo info, QWidget* focus)
     activate(window, focus);
     refreshPointerShape();
     info.window = &window;
-    QTimer::singleShot(0, this, [this, info] { answerModal(info); });
+    QTimer::singleShot(0, this, [this, info] { modalOpened(info); });
     if (virtualClock_)
         closeIfStuck(loop, info);
     loop.exec();
@@ -92,12 +93,10 @@ void PlatformImpl::runModal(WindowFrame& window, ModalInfo info, QWidget* focus)
 
 void PlatformImpl::closeIfStuck(QEventLoop& loop, const ModalInfo& info)
 {
-    // A test whose answer left its window open would wait for ever; after a
-    // minute of real time the window is noted as unanswered and closed.
-    QTimer::singleShot(60'000, &loop, [this, info] {
-        unansweredModals.push_back(info);
-        info.reject();
-    });
+    // On the virtual clock nobody sits at the screen: a window that an answer
+    // left open would wait for ever. After a minute of real time the
+    // surroundings hear of it and close it.
+    QTimer::singleShot(60'000, &loop, [this, copy = info]() mutable { surroundings_->modalLeftOpen(copy); });
 }
 
 void PlatformImpl::endModal(const WindowFrame& window)
@@ -108,21 +107,12 @@ void PlatformImpl::endModal(const WindowFrame& window)
     }
 }
 
-void PlatformImpl::answerModal(ModalInfo info)
+void PlatformImpl::modalOpened(ModalInfo info)
 {
     const bool stillOpen = !modals_.empty() && modals_.back().window == info.window;
     if (!stillOpen || ending_)
         return;
-    if (!modalAnswers.empty()) {
-        auto answer = std::move(modalAnswers.front());
-        modalAnswers.pop_front();
-        answer(info);
-    } else if (virtualClock_) {
-        // A test that did not expect this window: note it and close it, so
-        // the test goes on and can report it instead of hanging.
-        unansweredModals.push_back(info);
-        info.reject();
-    }
+    surroundings_->modalOpened(info);
 }
 
 void PlatformImpl::showScreenModal(Screen& screen)

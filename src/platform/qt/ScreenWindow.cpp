@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/Screen.h"
+#include "platform/qt/ElementWidget.h"
 #include "platform/qt/Surface.h"
 
 #include <QKeyEvent>
@@ -39,7 +40,7 @@ QWidget* ScreenWindow::focusTarget() const
 {
     for (const auto& element : screen_.elements()) {
         if (auto* button = dynamic_cast<PushButton*>(element.get()); button && button->isDefault())
-            return button->widget();
+            return &button->widget()->widget();
     }
     return surface_;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Element.h"
 #include "platform/Platform.h"
+#include "platform/qt/Canvas.h"
 #include "platform/qt/Convert.h"
 #include "platform/qt/PlatformImpl.h"
 #include "platform/qt/WindowFrame.h"
@@ -75,6 +76,7 @@ void Surface::updateArea(const QRect& area)
 void Surface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    Canvas canvas(painter);
     painter.fillRect(event->rect(), background_);
     const QRegion seen = uncoveredPart(*this, event->region().intersected(rect()));
     for (Element* element : elements_) {
@@ -84,7 +86,7 @@ void Surface::paintEvent(QPaintEvent* event)
         if (seen.intersects(area))
             element->noteAreaDrawn();
         if (element->visible())
-            element->paint(painter);
+            element->paint(canvas);
     }
 }
 

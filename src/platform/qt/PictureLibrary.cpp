@@ -1,0 +1,18 @@
+#include "platform/qt/PictureLibrary.h"
+
+#include "platform/Error.h"
+#include "platform/qt/PlatformAccess.h"
+#include "platform/qt/Surroundings.h"
+
+namespace platform {
+
+QByteArray pictureBytes(Platform& platform, const std::string& name)
+{
+    std::optional<QByteArray> bytes =
+        PlatformAccess::impl(platform).surroundings().picture(QString::fromStdString(name));
+    if (!bytes)
+        throw Error("The picture " + name + " is not part of the program");
+    return *std::move(bytes);
+}
+
+}  // namespace platform

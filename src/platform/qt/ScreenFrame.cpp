@@ -1,0 +1,27 @@
+#include "platform/qt/ScreenFrame.h"
+
+#include "platform/qt/PlatformAccess.h"
+
+namespace platform::frame {
+
+QWidget* display(Platform& platform)
+{
+    return PlatformAccess::impl(platform).display();
+}
+
+void showModal(Platform& platform, Screen& screen)
+{
+    PlatformAccess::impl(platform).showScreenModal(screen);
+}
+
+void requestPendingClose(Platform& platform, Screen& screen)
+{
+    PlatformAccess::impl(platform).requestPendingClose(screen);
+}
+
+void refreshPointerShape(Platform& platform)
+{
+    PlatformAccess::impl(platform).refreshPointerShape();
+}
+
+}  // namespace platform::frame
