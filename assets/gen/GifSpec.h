@@ -20,6 +20,8 @@ struct GifFrame {
     bool localColourTable = false;
     bool interlaced = false;
     bool hasControlBlock = true;  // false: no graphic control block at all
+    bool dithered = false;        // colours between the table's entries are mixed from
+                                  // the two nearest in a fixed 8x8 pattern
 };
 
 struct GifSpec {

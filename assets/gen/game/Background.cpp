@@ -72,6 +72,9 @@ GifFrame frameOf(const QImage& image, QPoint offset, int disposal)
     frame.delay = frameDelay;
     frame.disposal = disposal;
     frame.transparentFlag = true;  // flagged, yet no point is left transparent
+    // The soft glows of the lightning and of the face would fall into rings and steps
+    // in 255 colours; a fixed pattern mixes neighbouring colours instead.
+    frame.dithered = true;
     return frame;
 }
 

@@ -3,10 +3,14 @@
 #include "CartoonKit.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QRectF>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace artgen::cartoonkit {
 
@@ -73,14 +77,24 @@ void CrawlingLightning::drawLayer(QPainter& painter, qreal grown, qreal width, i
     // instead of slowing to a trickle along its last long strokes.
     const auto last = static_cast<qreal>(reaches_.size() - 1);
     const qreal front = reaches_[std::size_t(std::lround(std::min(grown, 1.0) * last))] + 1e-6;
+    // Pieces of one colour and strength go into one path and are stroked at once, so
+    // where they meet the glow is laid once, not twice in a brighter blot.
+    std::map<std::tuple<QRgb, qreal>, QPainterPath> strokes;
     for (const Piece& piece : pieces_) {
         if (piece.startsAt >= front)
             continue;
         const qreal part = std::min(1.0, (front - piece.startsAt) / (piece.reachedAt - piece.startsAt));
-        QColor colour = core ? mix(Qt::white, piece.glow, 0.15) : piece.glow;
+        QPainterPath& path = strokes[{piece.glow.rgb(), piece.strength}];
+        path.moveTo(piece.from);
+        path.lineTo(lerp(piece.from, piece.to, part));
+    }
+    for (const auto& [key, path] : strokes) {
+        const auto& [glow, strength] = key;
+        QColor colour = core ? mix(Qt::white, QColor(glow), 0.15) : QColor(glow);
         colour.setAlpha(alpha);
-        painter.setPen(QPen(colour, width * piece.strength, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawLine(piece.from, lerp(piece.from, piece.to, part));
+        painter.setPen(QPen(colour, width * strength, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(path);
     }
 }
 
@@ -88,9 +102,16 @@ void CrawlingLightning::draw(QPainter& painter, qreal grown) const
 {
     if (grown <= 0)
         return;
-    drawLayer(painter, grown, 18, 26, false);
-    drawLayer(painter, grown, 9, 70, false);
-    drawLayer(painter, grown, 4.5, 210, false);
+    // The glow falls off softly, in many faint layers from wide to narrow, rather than
+    // in a few broad steps.
+    struct Layer {
+        qreal width;
+        int alpha;
+    };
+    constexpr std::array<Layer, 8> glow{{{24, 16}, {20, 20}, {16.5, 26}, {13, 34}, {10, 48}, {7.8, 70},
+                                         {5.8, 110}, {4.4, 200}}};
+    for (const Layer& layer : glow)
+        drawLayer(painter, grown, layer.width, layer.alpha, false);
     drawLayer(painter, grown, 2.2, 255, true);
 }
 
