@@ -12,20 +12,24 @@
 #include "sound/WaveFinder.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 namespace {
 
 using namespace soundtest;
 
 struct ThunderRequest {
-    qint64 atMillis;           // real time since the storm began
-    std::size_t atSample;      // the recording's length at the request
-    bool heard = false;
+    std::size_t atSample;                // the recording's length at the request
+    std::optional<std::size_t> heardAt;  // where its thunder begins in the recording
 };
+
+qint64 millisOf(std::size_t samples)
+{
+    return static_cast<qint64>(samples) * 1000 / MonitorRecorder::sampleRate;
+}
 
 // Which request each thunder heard answers: the last one made before it.
 void markHeard(std::vector<ThunderRequest>& requests, const std::vector<std::size_t>& starts)
@@ -34,8 +38,8 @@ void markHeard(std::vector<ThunderRequest>& requests, const std::vector<std::siz
         auto after = std::find_if(requests.begin(), requests.end(),
                                   [start](const ThunderRequest& r) { return r.atSample > start; });
         ASSERT_NE(after, requests.begin()) << "a thunder sounds before any was asked for";
-        EXPECT_FALSE(std::prev(after)->heard) << "one request heard twice";
-        std::prev(after)->heard = true;
+        EXPECT_FALSE(std::prev(after)->heardAt) << "one request heard twice";
+        std::prev(after)->heardAt = start;
     }
 }
 
@@ -60,15 +64,12 @@ TEST(ThunderHeard, EveryThunderAskedForInTheQuietIsHeardForTenMinutesAndNoneOver
     // time, so a thunder spans some 25 draws and most flashes meet one rolling.
     constexpr int draws = 300;
     std::vector<ThunderRequest> requests;
-    QElapsedTimer clock;
-    clock.start();
     for (int draw = 0; draw < draws; ++draw) {
         const std::size_t before = h.surroundings().soundRequests.size();
         const std::size_t atSample = recorder.samples().size();
-        const qint64 atMillis = clock.elapsed();
         h.advance(2000);
         if (h.surroundings().soundRequests.size() > before)
-            requests.push_back({atMillis, atSample});
+            requests.push_back({atSample, std::nullopt});
         waitMillis(200);
     }
     waitMillis(thunderMillis + 1000);
@@ -77,29 +78,32 @@ TEST(ThunderHeard, EveryThunderAskedForInTheQuietIsHeardForTenMinutesAndNoneOver
     ASSERT_FALSE(requests.empty());
     markHeard(requests, WaveFinder(thunder).starts(recording));
 
-    // Whether a thunder still rolled is told by the time since the last one
-    // heard began; near its end the request may go either way.
-    constexpr qint64 undecidedMillis = 300;
-    qint64 lastHeard = -1'000'000;
+    // Whether a thunder still rolled is told by where the last one heard
+    // began in the recording. The recording runs behind the program by up to
+    // `lagMillis` on a busy machine, so a request that near the end of a
+    // thunder may go either way.
+    constexpr qint64 lagMillis = 500;
+    std::optional<std::size_t> lastHeard;
     int heardCount = 0, quietRequests = 0, overAnother = 0;
-    qint64 lastHeardAt = 0;
     for (const auto& request : requests) {
-        const qint64 since = request.atMillis - lastHeard;
-        if (std::abs(since - thunderMillis) >= undecidedMillis) {
+        const qint64 since = lastHeard ? millisOf(request.atSample) - millisOf(*lastHeard) : thunderMillis * 2;
+        if (since > thunderMillis + 100 || since < thunderMillis - lagMillis) {
             const bool quiet = since > thunderMillis;
-            EXPECT_EQ(request.heard, quiet) << "thunder asked for at " << request.atMillis << " ms, "
-                                            << since << " ms after the last one heard began";
+            EXPECT_EQ(request.heardAt.has_value(), quiet)
+                << "thunder asked for at " << millisOf(request.atSample) << " ms of the recording, " << since
+                << " ms after the last one heard began";
             ++(quiet ? quietRequests : overAnother);
         }
-        if (request.heard) {
-            lastHeard = request.atMillis;
-            lastHeardAt = request.atMillis;
+        if (request.heardAt) {
+            lastHeard = request.heardAt;
             ++heardCount;
         }
     }
     EXPECT_GE(quietRequests, 5);
     EXPECT_GE(overAnother, 10);
-    EXPECT_GT(lastHeardAt, clock.elapsed() * 3 / 4 - thunderMillis) << "thunder is still heard near the end";
+    ASSERT_TRUE(lastHeard);
+    EXPECT_GT(millisOf(*lastHeard), millisOf(recording.size()) * 3 / 4 - thunderMillis)
+        << "thunder is still heard near the end";
     std::printf("%zu thunders asked for, %d heard; %d asked for in the quiet, %d over another\n",
                 requests.size(), heardCount, quietRequests, overAnother);
 }
