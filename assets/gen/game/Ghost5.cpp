@@ -146,8 +146,9 @@ void bellArm(QPainter& p, const Pose& pose)
 void paintGhost(QPainter& p, const Pose& pose)
 {
     constexpr QPointF fitCentre(50, 45);
-    constexpr qreal fitScale = 0.93;
-    p.translate(fitCentre);
+    constexpr qreal fitScale = 0.9;
+    // A step to the left leaves the ringing strokes room on the right.
+    p.translate(fitCentre - QPointF(3, 0));
     p.scale(fitScale, fitScale);
     p.translate(-fitCentre);
     DInk::outlined(p, sheet(pose.hem),
