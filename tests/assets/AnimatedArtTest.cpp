@@ -221,11 +221,11 @@ TEST(AnimatedArt, LightningIsEmptyBetweenItsFlashes)
     }
 }
 
-// Pictures whose claws, shoes or glow once ran into the border and were cut off there.
+// Pictures whose claws, shoes, glow or ringing once ran into the border and were cut off there.
 TEST(AnimatedArt, ClawsAndGlowsFadeOutBeforeThePictureEdgeInEveryFrame)
 {
     constexpr int margin = 2;
-    for (const char* file : {"game/hase6.gif", "game/hase9.gif", "start/GIFImage6.gif"}) {
+    for (const char* file : {"game/hase5.gif", "game/hase6.gif", "game/hase9.gif", "start/GIFImage6.gif"}) {
         SCOPED_TRACE(file);
         const std::vector<QImage> shown = builtUpFrames(picture(file));
         ASSERT_FALSE(shown.empty());

@@ -1,5 +1,7 @@
 // A white sheet ghost ringing a hand bell held out to its side. Six frames make
-// one swing of the bell there and back; the clapper strikes at both ends.
+// one swing of the bell there and back; the clapper strikes at both ends. The ghost
+// is drawn a little smaller than its picture, so the hem and the ringing strokes at
+// the bell's widest swing keep clear of the edge.
 #include "../Generators.h"
 #include "DInk.h"
 #include "DSpriteFrame.h"
@@ -143,6 +145,12 @@ void bellArm(QPainter& p, const Pose& pose)
 
 void paintGhost(QPainter& p, const Pose& pose)
 {
+    constexpr QPointF fitCentre(50, 45);
+    constexpr qreal fitScale = 0.9;
+    // A step to the left leaves the ringing strokes room on the right.
+    p.translate(fitCentre - QPointF(3, 0));
+    p.scale(fitScale, fitScale);
+    p.translate(-fitCentre);
     DInk::outlined(p, sheet(pose.hem),
                    DInk::lit(QPointF(38, 40), 62, QPointF(30, 18), sheetLight, sheetShade),
                    ink, 2);
