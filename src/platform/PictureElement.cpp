@@ -34,7 +34,7 @@ PictureElement::PictureElement(Screen& screen, Surface* surface, const PictureSp
 {
     PlatformImpl& platform = screen.platform().impl();
     source_ = PictureSource::load(pictureBytes(platform, spec.picture), isGif(spec.picture),
-                                  platform.clock(), spec.animate);
+                                  platform.clock(), platform.gifs(), spec.animate);
     source_->onChanged = [this] { repaint(); };
     resize(source_->size().width(), source_->size().height());
     setCursor(spec.cursor);

@@ -66,6 +66,16 @@ int monitorFrequency(const PlatformOptions& options)
 
 constexpr int kBadMode = -2;
 
+GifDecodingPool::When decodingTime(PictureDecoding decoding)
+{
+    switch (decoding) {
+    case PictureDecoding::WhenFirstNeeded: return GifDecodingPool::When::FirstNeeded;
+    case PictureDecoding::AtOnce: return GifDecodingPool::When::AtOnce;
+    case PictureDecoding::Ahead: break;
+    }
+    return GifDecodingPool::When::Ahead;
+}
+
 // The program's icon in every size the artwork offers, for the window system
 // to pick from.
 QIcon programIcon()
@@ -91,7 +101,7 @@ WindowFrame* windowOf(QObject* object)
 }
 
 PlatformImpl::PlatformImpl(int& argc, char** argv, PlatformOptions options)
-    : options_(std::move(options))
+    : options_(std::move(options)), gifs_(decodingTime(options_.pictureDecoding))
 {
     QApplication& app = application(argc, argv);
     app.setQuitOnLastWindowClosed(false);
