@@ -14,7 +14,9 @@ run_suite() {
   local dir=$1; shift
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug "$@"
   cmake --build "$dir"
-  ctest --test-dir "$dir" --output-on-failure --timeout 600
+  # Tests that share the display or the audio sink hold a lock; the rest run
+  # side by side.
+  ctest --test-dir "$dir" --output-on-failure --timeout 600 -j "$(nproc)"
 }
 
 run_suite build-test

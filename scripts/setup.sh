@@ -13,6 +13,7 @@ packages=(
   xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
   libxfixes-dev libxdamage-dev
   pulseaudio pulseaudio-utils
+  appstream desktop-file-utils
 )
 
 missing=()

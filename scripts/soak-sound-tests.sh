@@ -27,7 +27,7 @@ aborted=0
 for run in $(seq "$runs"); do
   log="$logs/run-$run.log"
   if [ "$suite" -eq 1 ]; then
-    ctest --test-dir "$build" --output-on-failure --timeout 600 >"$log" 2>&1
+    ctest --test-dir "$build" --output-on-failure --timeout 600 -j "$(nproc)" >"$log" 2>&1
   else
     "$build/bin/sound_tests" >"$log" 2>&1
   fi

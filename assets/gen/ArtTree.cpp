@@ -76,7 +76,7 @@ void ArtTree::writeCalendar() const
 void ArtTree::writeIcons() const
 {
     saveBytes(PngIconWriter::encode(mainIcon(32)), path("icons/MAINICON.png"));
-    for (int size : {64, 128, 256})
+    for (int size : {16, 24, 48, 64, 128, 256})
         saveBytes(PngIconWriter::encode(mainIcon(size)), path(QStringLiteral("icons/MAINICON-%1.png").arg(size)));
     saveBytes(PngIconWriter::encode(calendarIcon()), path("icons/kalender.png"));
 }

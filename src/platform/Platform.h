@@ -46,6 +46,7 @@ struct PlatformOptions {
     LocalDateTime virtualStart{2004, 10, 20, 20, 0, 0, 0};
     bool fullScreen = true;               // the host window at start
     PictureDecoding pictureDecoding = PictureDecoding::Ahead;
+    bool soundOnVirtualClock = false;     // tests: play sounds aloud on the virtual clock too
     std::string settingsFolder;           // empty: beside the executable
     // Replaces the desktop's handler for opening a web or mail address.
     std::function<void(const std::string&)> shellOpen;

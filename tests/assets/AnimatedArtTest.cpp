@@ -221,6 +221,26 @@ TEST(AnimatedArt, LightningIsEmptyBetweenItsFlashes)
     }
 }
 
+// Pictures whose claws, shoes or glow once ran into the border and were cut off there.
+TEST(AnimatedArt, ClawsAndGlowsFadeOutBeforeThePictureEdgeInEveryFrame)
+{
+    constexpr int margin = 2;
+    for (const char* file : {"game/hase6.gif", "game/hase9.gif", "start/GIFImage6.gif"}) {
+        SCOPED_TRACE(file);
+        const std::vector<QImage> shown = builtUpFrames(picture(file));
+        ASSERT_FALSE(shown.empty());
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const QImage& frame = shown[i];
+            const QRect inner = frame.rect().adjusted(margin, margin, -margin, -margin);
+            int onBorder = 0;
+            for (int y = 0; y < frame.height(); ++y)
+                for (int x = 0; x < frame.width(); ++x)
+                    onBorder += !inner.contains(x, y) && qAlpha(frame.pixel(x, y)) != 0;
+            EXPECT_EQ(onBorder, 0) << "frame " << i + 1;
+        }
+    }
+}
+
 TEST(AnimatedArt, TheSetUsesEveryDisposalMethodBothKindsOfTableAndForeignBlocks)
 {
     std::set<int> disposals;

@@ -37,7 +37,7 @@ TEST(ArtBuild, ArtgenDrawsTheSameBytesAtEveryRun)
 
     const QStringList files = filesUnder(fresh.path());
     EXPECT_EQ(files, filesUnder(QStringLiteral(WH_ART_DIR)));
-    EXPECT_EQ(files.size(), 51);
+    EXPECT_EQ(files.size(), 54);
     for (const QString& file : files) {
         QFile again(fresh.path() + '/' + file);
         ASSERT_TRUE(again.open(QIODevice::ReadOnly));
@@ -57,6 +57,6 @@ TEST(ArtBuild, EveryPictureIsAResourceOfTheProgram)
         EXPECT_TRUE(resource.readAll() == artBytes(file)) << file.toStdString();
         ++pictures;
     }
-    EXPECT_EQ(pictures, 48);
+    EXPECT_EQ(pictures, 51);
     EXPECT_FALSE(QFile::exists(":/pictures/sounds/shoot1.wav")) << "sounds are played from files";
 }

@@ -91,9 +91,10 @@ TEST(StillArt, IconsArePaletteImagesOpaqueOrClearAroundTheFigure)
         int size;
         bool transparent;
     };
-    const Case cases[] = {{"icons/MAINICON.png", 32, false},     {"icons/MAINICON-64.png", 64, false},
-                          {"icons/MAINICON-128.png", 128, false}, {"icons/MAINICON-256.png", 256, false},
-                          {"icons/kalender.png", 32, true}};
+    const Case cases[] = {{"icons/MAINICON-16.png", 16, false},   {"icons/MAINICON-24.png", 24, false},
+                          {"icons/MAINICON.png", 32, false},      {"icons/MAINICON-48.png", 48, false},
+                          {"icons/MAINICON-64.png", 64, false},   {"icons/MAINICON-128.png", 128, false},
+                          {"icons/MAINICON-256.png", 256, false}, {"icons/kalender.png", 32, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const QImage icon(artPath(c.file));

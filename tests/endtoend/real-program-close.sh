@@ -25,16 +25,7 @@ if [ "$how" = term ]; then
 else
   wmctrl -i -c "$window"
 fi
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-  echo "FAIL: the program did not end after the close request"
-  exit 1
-fi
-wait "$pid"
-status=$?
+wait_for_program_end "$pid" "the close request"
 [ "$status" -eq 0 ] || { echo "FAIL: exit status $status"; cat "$folder/out.log"; exit 1; }
 grep -q "info=1" "$folder/data.pac" || { echo "FAIL: data.pac lost its content"; exit 1; }
 echo "PASS: full screen window, closed on request, exit status 0"

@@ -36,3 +36,19 @@ wait_for_full_screen() {
   echo "FAIL: window is $size, not full screen"
   exit 1
 }
+
+# Waits up to ten seconds for the program PID to end and sets `status` to its
+# exit status; fails naming WHAT it was asked to end by otherwise.
+wait_for_program_end() {
+  local pid=$1 what=$2
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    echo "FAIL: the program did not end after $what"
+    exit 1
+  fi
+  wait "$pid"
+  status=$?
+}

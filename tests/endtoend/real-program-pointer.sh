@@ -111,12 +111,6 @@ read -r left top < <(xwininfo -id "$window" | awk '/Absolute upper-left X:/ {x=$
 echo "ok: the user's window ${width}x${height} at $left,$top came back"
 
 wmctrl -i -c "$window"
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end after the close request"
-wait "$pid"
-status=$?
+wait_for_program_end "$pid" "the close request"
 [ "$status" -eq 0 ] || fail "exit status $status"
 echo "PASS: pointer shapes and windowed sizes as a player meets them"

@@ -79,11 +79,6 @@ fi
 xdotool key Escape
 shot back
 wmctrl -i -c "$window"
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-wait "$pid"
-status=$?
+wait_for_program_end "$pid" "the close request"
 [ "$status" -eq 0 ] || { echo "FAIL: exit status $status"; cat "$folder/out.log"; exit 1; }
 echo "PASS: calendar of 2004-10-$day opened, door at $dx,$dy opened, exit status 0"

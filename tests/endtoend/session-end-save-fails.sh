@@ -36,16 +36,7 @@ if [ "$how" = twice ]; then
 else
   kill -TERM "$pid"
 fi
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-  echo "FAIL: the program did not end after the session's signal"
-  exit 1
-fi
-wait "$pid"
-status=$?
+wait_for_program_end "$pid" "the session's signal"
 cmp -s "$folder/data.pac" "$folder/data.pac.before" || { echo "FAIL: data.pac changed"; exit 1; }
 expected_line="Wiebold's Halloween: Unable to write to $folder/data.pac."
 if [ "$how" = twice ]; then

@@ -27,7 +27,7 @@ bool neighbourhoodIs(const platform::PictureElement& ghost, int x, int y, bool d
 
 }  // namespace
 
-GameScreenTest::GameScreenTest()
+GameScreenTest::GameScreenTest(HarnessOptions options) : h(std::move(options))
 {
     QFile file(h.dataPac());
     file.open(QIODevice::WriteOnly | QIODevice::Truncate);
@@ -38,7 +38,9 @@ GameScreenTest::GameScreenTest()
 
 void GameScreenTest::TearDown()
 {
-    EXPECT_TRUE(h.unanswered().empty()) << "a window opened that the test did not expect";
+    for (const platform::ModalInfo& window : h.unanswered())
+        ADD_FAILURE() << "a window opened that the test did not expect: \""
+                      << window.caption.toStdString() << "\", \"" << window.text.toStdString() << '"';
     EXPECT_EQ(h.pendingAnswers(), 0) << "a window the test expected did not open";
 }
 

@@ -17,7 +17,7 @@
 
 class GameScreenTest : public testing::Test {
 protected:
-    GameScreenTest();
+    explicit GameScreenTest(HarnessOptions options = {});
     void TearDown() override;
 
     // Opens the game screen modally, runs `body` while it is open, then sends

@@ -4,6 +4,7 @@
 #include "OrdinaryUser.h"
 #include "TestFolder.h"
 
+#include "platform/InstallLayout.h"
 #include "platform/profile/ProfileFile.h"
 #include "platform/profile/SettingsLocation.h"
 
@@ -77,6 +78,51 @@ TEST(SettingsLocation, aReadOnlyProgramFolderMovesTheFileToTheUsersFolder)
     }
 }
 
+// The superuser may write into /usr/bin, yet a package's folder must not
+// collect a player's file that the package manager knows nothing of.
+TEST(SettingsLocation, anInstalledCopyKeepsTheFileInTheUsersFolderEvenWhereItMayWriteBesideItself)
+{
+    TestFolder folder;
+    std::filesystem::create_directory(folder.path("program"));
+    const SettingsFolders folders{folder.path("program"), folder.path("home/data"), true};
+
+    EXPECT_EQ(settingsFilePathIn(folders, "data.pac"), folder.path("home/data/data.pac"));
+    EXPECT_TRUE(folder.exists("home/data"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path("program")));
+}
+
+TEST(SettingsLocation, aProgramIsAnInstalledCopyOnlyBesideItsPrefixsSharedDataFolder)
+{
+    struct Case {
+        const char* layout;
+        const char* sharedData;  // made as a folder, or as a file when it ends in "!"
+        bool installed;
+    };
+    const Case cases[] = {
+        {"a prefix with the program's shared data", "share/wiebolds-halloween", true},
+        {"a build folder with no shared data", nullptr, false},
+        {"another program's shared data", "share/other-game", false},
+        {"a file where the shared data folder belongs", "share/wiebolds-halloween!", false},
+    };
+    for (const auto& [layout, sharedData, installed] : cases) {
+        TestFolder folder;
+        std::filesystem::create_directories(folder.path("prefix/bin"));
+        if (sharedData) {
+            std::string name = sharedData;
+            if (name.back() == '!') {
+                name.pop_back();
+                std::filesystem::create_directories(folder.path("prefix/share"));
+                folder.writeBytes("prefix/" + name, "");
+            } else {
+                std::filesystem::create_directories(folder.path("prefix/" + name));
+            }
+        }
+        EXPECT_EQ(isInstalledCopy(folder.path("prefix/bin")), installed) << layout;
+    }
+    EXPECT_EQ(installedDataFolder("/usr/bin"), "/usr/share/wiebolds-halloween");
+    EXPECT_EQ(installedDataFolder("/opt/wh/bin/"), "/opt/wh/share/wiebolds-halloween");
+}
+
 TEST(SettingsLocation, theRunningProgramFindsItsFolderFromAnyCurrentFolder)
 {
     int argc = 1;
@@ -92,6 +138,28 @@ TEST(SettingsLocation, theRunningProgramFindsItsFolderFromAnyCurrentFolder)
     QDir::setCurrent(startFolder);
 
     EXPECT_EQ(path, (programFolder / "data.pac").string());
+}
+
+TEST(SettingsLocation, theUsersFolderIsNamedLikeTheInstalledDataInTheUsersDataHome)
+{
+    int argc = 1;
+    char name[] = "profile_tests";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv);
+    TestFolder dataHome;
+    const bool dataHomeWasSet = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    const QByteArray previousDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dataHome.path("")));
+
+    const auto folders = runningProgramFolders();
+    if (dataHomeWasSet)
+        qputenv("XDG_DATA_HOME", previousDataHome);
+    else
+        qunsetenv("XDG_DATA_HOME");
+
+    EXPECT_EQ(std::filesystem::path(folders.userDataFolder).lexically_normal(),
+              std::filesystem::path(dataHome.path("wiebolds-halloween")).lexically_normal());
+    EXPECT_FALSE(folders.installed);  // the tests run from the build folder
 }
 
 }  // namespace

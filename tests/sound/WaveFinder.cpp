@@ -30,19 +30,28 @@ std::size_t loudestIndex(std::span<const std::int16_t> samples)
 
 WaveFinder::WaveFinder(std::vector<std::int16_t> sound)
 {
-    if (sound.size() < skipped + length)
+    if (sound.size() < skipped + pieces * length)
         throw std::invalid_argument("the sound is too short to be found");
-    opening_.assign(sound.begin() + skipped, sound.begin() + skipped + length);
-    const std::span<const std::int16_t> opening(opening_);
-    // Probes from the two halves, so that they do not sit side by side.
-    firstProbe_ = loudestIndex(opening.first(length / 2));
-    secondProbe_ = length / 2 + loudestIndex(opening.subspan(length / 2));
+    for (std::size_t piece = 0; piece < pieces; ++piece)
+        pieces_.push_back(pieceOf(sound, skipped + piece * length));
 }
 
-bool WaveFinder::matchesAt(std::span<const std::int16_t> recording, std::size_t at) const
+WaveFinder::Piece WaveFinder::pieceOf(const std::vector<std::int16_t>& sound, std::size_t offset)
 {
-    const auto near = [&](std::size_t i) { return std::abs(recording[at + i] - opening_[i]) <= tolerance; };
-    if (!near(firstProbe_) || !near(secondProbe_))
+    Piece piece{offset, {sound.begin() + offset, sound.begin() + offset + length}};
+    const std::span<const std::int16_t> samples(piece.samples);
+    // Probes from the two halves, so that they do not sit side by side.
+    piece.firstProbe = loudestIndex(samples.first(length / 2));
+    piece.secondProbe = length / 2 + loudestIndex(samples.subspan(length / 2));
+    return piece;
+}
+
+bool WaveFinder::matches(const Piece& piece, std::span<const std::int16_t> recording, std::size_t at)
+{
+    if (at + length > recording.size())
+        return false;
+    const auto near = [&](std::size_t i) { return std::abs(recording[at + i] - piece.samples[i]) <= tolerance; };
+    if (!near(piece.firstProbe) || !near(piece.secondProbe))
         return false;
     for (std::size_t i = 0; i < length; ++i) {
         if (!near(i))
@@ -51,13 +60,19 @@ bool WaveFinder::matchesAt(std::span<const std::int16_t> recording, std::size_t 
     return true;
 }
 
+bool WaveFinder::startsAt(std::span<const std::int16_t> recording, std::size_t start) const
+{
+    return std::any_of(pieces_.begin(), pieces_.end(),
+                       [&](const Piece& piece) { return matches(piece, recording, start + piece.offset); });
+}
+
 std::vector<std::size_t> WaveFinder::starts(std::span<const std::int16_t> recording) const
 {
     std::vector<std::size_t> found;
-    for (std::size_t at = 0; at + length <= recording.size(); ++at) {
-        if (matchesAt(recording, at)) {
-            found.push_back(at >= skipped ? at - skipped : 0);
-            at += length;
+    for (std::size_t start = 0; start + skipped + length <= recording.size(); ++start) {
+        if (startsAt(recording, start)) {
+            found.push_back(start);
+            start += pieces * length + slip;
         }
     }
     return found;

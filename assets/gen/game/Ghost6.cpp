@@ -1,5 +1,9 @@
 // A green-skinned ghoul in a top hat and a high-collared cloak, creeping on tiptoe
-// to the right with his long fingers dangling. Six frames make one pair of steps.
+// to the right with his long fingers dangling. Six frames make one pair of steps:
+// the legs stride in turn with a high, bent knee, the arms reach out in turn against
+// them, the body sinks as the legs spread and rises as they pass, and the head nods
+// a beat behind the body. The whole figure is drawn a little smaller than the picture,
+// so no shoe, claw or hem ever touches its edge.
 #include "../Generators.h"
 #include "DInk.h"
 #include "DSpriteFrame.h"
@@ -23,16 +27,25 @@ constexpr QColor hatLight(126, 126, 156);
 constexpr QColor hatDark(46, 46, 64);
 
 struct Pose {
-    qreal turn;   // 0..2 pi over the cycle
-    qreal bob;    // the body dips as each foot comes down
+    qreal turn;   // 0..2 pi over the cycle; the near leg leads at pi / 2
+    qreal bob;    // the body sinks as the legs spread and rises as they pass
+    qreal nod;    // the head follows the body a beat later
     qreal billow; // the cloak's hem swings behind him
 };
 
 Pose poseAt(int frame)
 {
     const qreal turn = 2 * std::numbers::pi * frame / frameCount;
-    return {turn, 2.5 * std::abs(std::sin(turn)), std::sin(turn)};
+    const qreal bob = 4 * (0.5 - 0.5 * std::cos(2 * turn));
+    const qreal nod = 2.5 * (0.5 - 0.5 * std::cos(2 * turn - std::numbers::pi / 2));
+    return {turn, bob, nod, std::sin(turn)};
 }
+
+// The whole figure shrinks about this point, and moves down a little, to keep an even
+// margin inside the picture.
+constexpr QPointF fitCentre(52, 60);
+constexpr QPointF fitShift(0, 2);
+constexpr qreal fitScale = 0.86;
 
 QPainterPath stroke(const QPainterPath& line, qreal width)
 {
@@ -43,22 +56,40 @@ QPainterPath stroke(const QPainterPath& line, qreal width)
     return stroker.createStroke(line).simplified();
 }
 
-// One thin leg with a pointed shoe; the foot moves on an arc, lifting as it swings.
-void leg(QPainter& p, QPointF hip, qreal phase)
+// Where the knee sits for a hip and a foot: the two bones of the leg, bent forward.
+QPointF knee(QPointF hip, QPointF foot)
 {
-    const QPointF foot(hip.x() + 12 * std::sin(phase), 113 - 7 * std::max(0.0, std::cos(phase)));
-    const QPointF knee((hip.x() + foot.x()) / 2 + 7, (hip.y() + foot.y()) / 2 - 3);
+    constexpr qreal bone = 17;
+    const QPointF span = foot - hip;
+    const qreal reach = std::min(std::hypot(span.x(), span.y()), 2 * bone - 0.01);
+    const QPointF along = span / std::hypot(span.x(), span.y());
+    const QPointF forward(along.y(), -along.x());  // to the right of the hip-to-foot line
+    const qreal rise = std::sqrt(bone * bone - reach * reach / 4);
+    return hip + along * (reach / 2) + (forward.x() > 0 ? forward : -forward) * rise;
+}
+
+// One thin leg with a pointed shoe. On the ground the foot slides back under him;
+// in the air it swings forward, the knee lifted high and the toe pointing down.
+void leg(QPainter& p, QPointF hip, qreal phase, const QColor& cloth)
+{
+    const qreal lift = std::max(0.0, std::cos(phase));
+    const QPointF foot(hip.x() + 15 * std::sin(phase), 116 - 11 * lift);
     QPainterPath line;
     line.moveTo(hip);
-    line.quadTo(knee, foot);
-    DInk::outlined(p, stroke(line, 5), QColor(58, 52, 76), ink, 1.2);
+    line.lineTo(knee(hip, foot));
+    line.lineTo(foot);
+    DInk::outlined(p, stroke(line, 5.5), cloth, ink, 1.2);
+    p.save();
+    p.translate(foot);
+    p.rotate(35 * lift);
     QPainterPath shoe;
-    shoe.moveTo(foot + QPointF(-4, -2));
-    shoe.quadTo(foot + QPointF(6, -4), foot + QPointF(12, -4));
-    shoe.quadTo(foot + QPointF(9, 3), foot + QPointF(-3, 3));
+    shoe.moveTo(-4, -2);
+    shoe.quadTo(6, -4, 12, -4);
+    shoe.quadTo(9, 3, -3, 3);
     shoe.closeSubpath();
-    DInk::outlined(p, shoe, DInk::linear(foot, foot + QPointF(0, 3), QColor(90, 60, 44),
+    DInk::outlined(p, shoe, DInk::linear({0, -3}, {0, 3}, QColor(110, 74, 52),
                                          QColor(40, 24, 18)), ink, 1.2);
+    p.restore();
 }
 
 QPainterPath cloak(const Pose& pose)
@@ -209,18 +240,24 @@ void arm(QPainter& p, QPointF shoulder, QPointF wrist, qreal stir)
 
 void paintGhoul(QPainter& p, const Pose& pose)
 {
+    p.translate(fitCentre + fitShift);
+    p.scale(fitScale, fitScale);
+    p.translate(-fitCentre);
     const qreal b = pose.bob;
-    leg(p, QPointF(46, 88 + b), pose.turn + std::numbers::pi);
-    leg(p, QPointF(56, 88 + b), pose.turn);
-    collar(p, b);
-    DInk::outlined(p, cloak(pose), DInk::lit(QPointF(50, 70), 50, QPointF(60, 62),
+    const qreal h = b + pose.nod;
+    // The far leg and arm are a shade darker than the near ones.
+    leg(p, QPointF(46, 88 + b), pose.turn + std::numbers::pi, QColor(54, 48, 72));
+    const qreal reach = 7 * std::sin(pose.turn);
+    const qreal stir = 8 * std::sin(pose.turn);
+    arm(p, QPointF(58, 70 + b), QPointF(78 - reach, 71 + b + reach / 3), -stir);
+    leg(p, QPointF(56, 88 + b), pose.turn, QColor(86, 78, 112));
+    collar(p, h);
+    DInk::outlined(p, cloak(pose), DInk::lit(QPointF(50, 70 + b), 50, QPointF(60, 62 + b),
                                              cloakLight, cloakDark), ink, 1.6);
     cloakDetail(p, pose);
-    const qreal stir = 6 * std::sin(pose.turn);
-    arm(p, QPointF(58, 70 + b), QPointF(80, 70 + b), -stir);
-    face(p, b);
-    hat(p, b);
-    arm(p, QPointF(66, 64 + b), QPointF(86, 61 + b), stir);
+    face(p, h);
+    hat(p, h);
+    arm(p, QPointF(66, 64 + b), QPointF(82 + reach, 62 + b - reach / 3), stir);
 }
 
 }  // namespace

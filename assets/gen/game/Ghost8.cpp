@@ -14,12 +14,16 @@ namespace artgen {
 namespace {
 
 constexpr QColor ink(26, 26, 34);
-constexpr QColor clothLight(176, 178, 190);
-constexpr QColor clothDark(74, 74, 88);
+constexpr QColor clothLight(178, 176, 178);
+constexpr QColor clothDark(76, 72, 80);
 constexpr QColor sleeveLight(140, 142, 156);
 constexpr QColor sleeveDark(62, 62, 76);
 constexpr QColor bone(236, 230, 208);
 constexpr QColor boneShade(150, 140, 118);
+// The blade is blue steel, well apart from the neutral grey of the hood in hue and value.
+constexpr QColor steelDark(52, 70, 104);
+constexpr QColor steelLight(132, 166, 214);
+constexpr QColor steelBevel(196, 222, 250);
 constexpr QPointF grip(92, 94);  // between the hands; the scythe turns about it
 
 struct Pose {
@@ -136,12 +140,23 @@ void scythe(QPainter& p, qreal angle)
     blade.cubicTo(-14, -88, -46, -86, -62, -66);
     blade.cubicTo(-42, -76, -18, -75, 1, -65);
     blade.closeSubpath();
-    DInk::outlined(p, blade, DInk::linear({-30, -86}, {-30, -68}, QColor(150, 162, 186),
-                                          QColor(242, 246, 255)), ink, 1.6);
+    // A wide dark rim first, so the steel stands off the grey cloth behind it.
+    p.strokePath(blade, DInk::pen(ink, 3.6));
+    // Cold steel: dark blue-grey along the back, brightening to the ground edge.
+    p.fillPath(blade, DInk::linear({-30, -85}, {-30, -71}, steelDark, steelLight));
+    // The bevel: a narrow band of bright steel just inside the cutting edge.
+    QPainterPath bevel;
+    bevel.moveTo(-58, -67);
+    bevel.cubicTo(-40, -76.5, -18, -76, 0, -68);
+    p.strokePath(bevel, DInk::pen(steelBevel, 2.6));
+    p.strokePath(blade, DInk::pen(ink, 1.4));
+    // The honed edge catches the light as a thin white line.
     QPainterPath edge;
-    edge.moveTo(-56, -66.5);
-    edge.cubicTo(-40, -74, -18, -73.5, -1, -66.5);
-    p.strokePath(edge, DInk::pen(Qt::white, 1.2));
+    edge.moveTo(-57, -66.2);
+    edge.cubicTo(-40, -74, -18, -73.5, -1, -66.2);
+    p.strokePath(edge, DInk::pen(Qt::white, 1.1));
+    // A glint near the tip.
+    p.fillPath(DInk::ellipse(QPointF(-48, -71.5), 2.2, 1.1), QColor(255, 255, 255));
     QPainterPath collar;
     collar.addRoundedRect(QRectF(-4.5, -76, 9, 9), 2, 2);
     DInk::outlined(p, collar, QColor(90, 90, 100), ink, 1.2);

@@ -1,5 +1,7 @@
 // A small pale-blue ghost with yellow eyes and clawed hands raised, its tail
-// swinging from side to side. Eight frames make one full swing of the tail.
+// swinging from side to side. Eight frames make one full swing of the tail. The
+// ghost is drawn a little smaller than its picture, so its claws and tail keep clear
+// of the edge.
 #include "../Generators.h"
 #include "DInk.h"
 #include "DSpriteFrame.h"
@@ -47,7 +49,7 @@ QPainterPath body(const Pose& pose)
 void arm(QPainter& p, qreal side, qreal bob, qreal wave)
 {
     const QPointF shoulder(24.5 + side * 12, 29 + bob);
-    const QPointF hand(24.5 + side * 18, 21 + bob - wave);
+    const QPointF hand(24.5 + side * 16, 20 + bob - wave);
     QPainterPath limb;
     limb.moveTo(shoulder + QPointF(0, -4));
     limb.quadTo(hand + QPointF(-side * 3, 1), hand + QPointF(0, -2));
@@ -104,6 +106,11 @@ void face(QPainter& p, qreal bob)
 
 void paintGhost(QPainter& p, const Pose& pose, int frame)
 {
+    constexpr QPointF fitCentre(24.5, 26);
+    constexpr qreal fitScale = 0.93;
+    p.translate(fitCentre);
+    p.scale(fitScale, fitScale);
+    p.translate(-fitCentre);
     const qreal wave = std::sin(2 * std::numbers::pi * frame / frameCount * 2) * 1.2;
     arm(p, -1, pose.bob, wave);
     arm(p, 1, pose.bob, -wave);

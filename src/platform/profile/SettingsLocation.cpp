@@ -1,5 +1,7 @@
 #include "platform/profile/SettingsLocation.h"
 
+#include "platform/InstallLayout.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -40,7 +42,7 @@ std::string settingsFilePathIn(const SettingsFolders& folders, const std::string
 {
     const auto programFolder = QString::fromStdString(folders.programFolder);
     const auto besideProgram = fullPath(programFolder, fileName);
-    if (canCreateFilesIn(programFolder))
+    if (!folders.installed && canCreateFilesIn(programFolder))
         return besideProgram.toStdString();
     const auto userFolder = QString::fromStdString(folders.userDataFolder);
     QDir().mkpath(userFolder);
@@ -51,8 +53,10 @@ std::string settingsFilePathIn(const SettingsFolders& folders, const std::string
 
 SettingsFolders runningProgramFolders()
 {
-    return {QCoreApplication::applicationDirPath().toStdString(),
-            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()};
+    const auto programFolder = QCoreApplication::applicationDirPath().toStdString();
+    const auto dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return {programFolder, QDir(dataHome).filePath(QLatin1String(kDataFolderName)).toStdString(),
+            isInstalledCopy(programFolder)};
 }
 
 std::string settingsFilePath(const std::string& fileName)

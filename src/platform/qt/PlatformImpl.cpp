@@ -210,7 +210,7 @@ void PlatformImpl::errorBox(const QString& text)
 void PlatformImpl::playSound(const std::string& bareName, SoundMode mode)
 {
     soundRequests.emplace_back(bareName, mode);
-    if (virtualClock_)
+    if (virtualClock_ && !options_.soundOnVirtualClock)
         return;
     if (!sound_)
         sound_ = std::make_unique<SoundPlayer>();

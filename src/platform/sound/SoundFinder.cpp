@@ -1,5 +1,7 @@
 #include "platform/sound/SoundFinder.h"
 
+#include "platform/InstallLayout.h"
+
 #include <QCoreApplication>
 #include <QStandardPaths>
 
@@ -10,7 +12,7 @@
 namespace platform {
 namespace {
 
-const char* const dataSubfolder = "wiebolds-halloween/sounds";
+const char* const soundsSubfolder = "sounds";
 
 bool sameIgnoringCase(const std::string& a, const std::string& b)
 {
@@ -65,13 +67,11 @@ std::vector<std::filesystem::path> SoundFinder::installedFolders()
         QCoreApplication::applicationDirPath().toStdString();
     std::vector<std::filesystem::path> folders{
         executableFolder,
-        executableFolder / "sounds",
-        // The data folder of the prefix the program was installed into, also
-        // when that prefix is not one of the system's standard ones.
-        (executableFolder / ".." / "share" / dataSubfolder).lexically_normal(),
+        executableFolder / soundsSubfolder,
+        installedDataFolder(executableFolder) / soundsSubfolder,
     };
     for (const auto& dataFolder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
-        folders.push_back(std::filesystem::path(dataFolder.toStdString()) / dataSubfolder);
+        folders.push_back(std::filesystem::path(dataFolder.toStdString()) / kDataFolderName / soundsSubfolder);
     return folders;
 }
 
