@@ -21,7 +21,7 @@ PictureElement::PictureElement(Screen& screen, Surface* surface, const PictureSp
 {
     Platform& platform = screen.platform();
     source_ = PictureSource::load(pictureBytes(platform, spec.picture), isGif(spec.picture),
-                                  platform.clock(), spec.animate);
+                                  platform.clock(), gifDecoding(platform), spec.animate);
     source_->onChanged = [this] { repaint(); };
     resize(source_->size().width(), source_->size().height());
     setCursor(spec.cursor);

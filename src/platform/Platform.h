@@ -24,6 +24,14 @@ struct NamePromptResult {
     std::string text;
 };
 
+// When the animated pictures are decoded. What any screen shows is the same
+// either way; only the time it takes differs.
+enum class PictureDecoding {
+    Ahead,            // on a background thread from start-up on, or when first needed if sooner
+    WhenFirstNeeded,  // each when its screen first needs it
+    AtOnce,           // each as its screen is created
+};
+
 struct PlatformOptions {
     // The display as the system reports it; -1 takes the real primary monitor.
     int monitorWidth = -1;
@@ -38,6 +46,7 @@ struct PlatformOptions {
     bool virtualClock = false;            // tests: time passes only when advanced
     LocalDateTime virtualStart{2004, 10, 20, 20, 0, 0, 0};
     bool fullScreen = true;               // the host window at start
+    PictureDecoding pictureDecoding = PictureDecoding::Ahead;
     std::string settingsFolder;           // empty: beside the executable
     // Replaces the desktop's handler for opening a web or mail address.
     std::function<void(const std::string&)> shellOpen;

@@ -1,7 +1,5 @@
 #include "platform/picture/AnimatedPicture.h"
 
-#include "platform/picture/GifDecoder.h"
-
 #include <QPainter>
 
 namespace platform {
@@ -18,30 +16,73 @@ std::vector<Millis> durationsOf(const DecodedGif& gif)
 
 }  // namespace
 
+// What exists once the frames are decoded: the canvas and the player.
+struct AnimatedPicture::Shown {
+    Shown(const std::shared_ptr<const DecodedGif>& gif, Clock& clock, std::function<void()> showNextFrame)
+        : builder(gif),
+          player(clock, durationsOf(*gif), gif->loopCount, std::move(showNextFrame)),
+          opaque(gif->drawnOpaque()),
+          anyTransparencyFlag(gif->anyTransparencyFlag())
+    {
+    }
+
+    FrameBuilder builder;
+    AnimationPlayer player;
+    const bool opaque;
+    const bool anyTransparencyFlag;
+};
+
 AnimatedPicture::AnimatedPicture(const QByteArray& gif, Clock& clock, bool animate)
-    : AnimatedPicture(std::make_shared<const DecodedGif>(GifDecoder::decode(gif)), clock, animate)
+    : AnimatedPicture(std::make_shared<GifDecoding>(gif), clock, animate)
 {
+    shown();
 }
 
-AnimatedPicture::AnimatedPicture(std::shared_ptr<const DecodedGif> gif, Clock& clock,
-                                 bool animate)
-    : builder_(gif),
-      player_(clock, durationsOf(*gif), gif->loopCount, [this] { showNextFrame(); }),
-      opaque_(gif->drawnOpaque()),
-      anyTransparencyFlag_(gif->anyTransparencyFlag()),
+AnimatedPicture::AnimatedPicture(std::shared_ptr<GifDecoding> gif, Clock& clock, bool animate)
+    : decoding_(std::move(gif)),
+      clock_(clock),
+      size_(decoding_->size()),
       animate_(animate),
       waitingForFirstDrawing_(animate)
 {
 }
 
+AnimatedPicture::~AnimatedPicture() = default;
+
+const QImage& AnimatedPicture::canvas() const
+{
+    return shown().builder.canvas();
+}
+
+bool AnimatedPicture::opaque() const
+{
+    return shown().opaque;
+}
+
 bool AnimatedPicture::isDrawnPoint(int x, int y) const
 {
-    const QImage& canvas = builder_.canvas();
-    if (x < 0 || y < 0 || x >= canvas.width() || y >= canvas.height())
+    if (x < 0 || y < 0 || x >= size_.width() || y >= size_.height())
         return false;
-    if (!anyTransparencyFlag_)
+    const Shown& picture = shown();
+    if (!picture.anyTransparencyFlag)
         return true;
-    return qAlpha(reinterpret_cast<const QRgb*>(canvas.constScanLine(y))[x]) != 0;
+    return qAlpha(reinterpret_cast<const QRgb*>(picture.builder.canvas().constScanLine(y))[x]) != 0;
+}
+
+// Until the frames are built, frame 1 is on show and nothing plays.
+int AnimatedPicture::frameOnShow() const
+{
+    return shown_ ? shown_->builder.frameOnShow() + 1 : 1;
+}
+
+int AnimatedPicture::frameCount() const
+{
+    return shown().builder.frameCount();
+}
+
+AnimatedPicture::State AnimatedPicture::state() const
+{
+    return shown_ ? shown_->player.state() : State::Still;
 }
 
 void AnimatedPicture::setAnimate(bool on)
@@ -51,13 +92,18 @@ void AnimatedPicture::setAnimate(bool on)
     animate_ = on;
     waitingForFirstDrawing_ = false;
     if (on) {
-        if (builder_.frameOnShow() != 0)
+        Shown& picture = shown();
+        if (picture.builder.frameOnShow() != 0)
             showFirstFrame();
-        player_.start();
+        picture.player.start();
         return;
     }
-    player_.stop();
-    if (!builder_.lastOnShow())
+    // A picture not built yet has frame 1 on show and is not playing: off
+    // leaves it as it is.
+    if (!shown_)
+        return;
+    shown_->player.stop();
+    if (!shown_->builder.lastOnShow())
         showFirstFrame();
 }
 
@@ -66,14 +112,15 @@ void AnimatedPicture::noteDrawnInView()
     if (!waitingForFirstDrawing_)
         return;
     waitingForFirstDrawing_ = false;
-    player_.start();
+    shown().player.start();
 }
 
 void AnimatedPicture::paint(QPainter& painter, QPoint topLeft) const
 {
-    if (opaque_)
-        painter.fillRect(QRect(topLeft, size()), Qt::black);
-    painter.drawImage(topLeft, builder_.canvas());
+    const Shown& picture = shown();
+    if (picture.opaque)
+        painter.fillRect(QRect(topLeft, size_), Qt::black);
+    painter.drawImage(topLeft, picture.builder.canvas());
 }
 
 void AnimatedPicture::setFrameChangedHandler(std::function<void()> handler)
@@ -81,15 +128,24 @@ void AnimatedPicture::setFrameChangedHandler(std::function<void()> handler)
     frameChanged_ = std::move(handler);
 }
 
+AnimatedPicture::Shown& AnimatedPicture::shown() const
+{
+    if (!shown_) {
+        auto* self = const_cast<AnimatedPicture*>(this);
+        shown_ = std::make_unique<Shown>(decoding_->decoded(), clock_, [self] { self->showNextFrame(); });
+    }
+    return *shown_;
+}
+
 void AnimatedPicture::showNextFrame()
 {
-    builder_.advance();
+    shown_->builder.advance();
     notifyChanged();
 }
 
 void AnimatedPicture::showFirstFrame()
 {
-    builder_.showFirst();
+    shown_->builder.showFirst();
     notifyChanged();
 }
 

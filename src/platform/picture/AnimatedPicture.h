@@ -3,12 +3,18 @@
 // frame by frame on a live canvas, played on the program's clock, drawn, and
 // asked whether a point of it is drawn at this moment.
 //
+// A picture made from a shared decoding is decoded only when it is first
+// drawn, asked about a point, its frames or its state beyond frame 1, or
+// started; until then it stands still on frame 1 as any picture does before
+// it plays, so nobody can tell the difference but the clock on the wall.
+//
 // Not copyable or movable: its frame timer refers back to it. All calls are
 // made on the event thread.
 
 #include "platform/Clock.h"
 #include "platform/picture/AnimationPlayer.h"
 #include "platform/picture/FrameBuilder.h"
+#include "platform/picture/GifDecoding.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -25,27 +31,34 @@ class AnimatedPicture {
 public:
     using State = AnimationPlayer::State;
 
-    // Raises platform::Error when the bytes are no readable GIF picture.
+    // Decodes at once: raises platform::Error when the bytes are no readable
+    // GIF picture.
+    AnimatedPicture(const QByteArray& gif, Clock& clock, bool animate);
+    // Decodes when first needed (see above); the decoding may be shared with
+    // other pictures. The call that needs the frames raises platform::Error
+    // when they cannot be read.
     // `animate` is the animation switch as the screen description sets it;
     // when on, playing waits for the picture's first drawing in view.
-    AnimatedPicture(const QByteArray& gif, Clock& clock, bool animate);
-    AnimatedPicture(std::shared_ptr<const DecodedGif> gif, Clock& clock, bool animate);
+    AnimatedPicture(std::shared_ptr<GifDecoding> gif, Clock& clock, bool animate);
+    ~AnimatedPicture();
     AnimatedPicture(const AnimatedPicture&) = delete;
     AnimatedPicture& operator=(const AnimatedPicture&) = delete;
 
-    QSize size() const { return builder_.canvas().size(); }
+    QSize size() const { return size_; }
     // The picture on show, built up; every point has alpha 0 or 255.
-    const QImage& canvas() const { return builder_.canvas(); }
+    const QImage& canvas() const;
     // A first frame without the transparency flag makes the whole rectangle
     // opaque, whatever later frames carry.
-    bool opaque() const { return opaque_; }
+    bool opaque() const;
     // Inside the picture and not transparent in the picture on show; in a
     // picture without any transparency flag, every inside point.
     bool isDrawnPoint(int x, int y) const;
-    int frameOnShow() const { return builder_.frameOnShow() + 1; }  // 1-based
-    int frameCount() const { return builder_.frameCount(); }
-    State state() const { return player_.state(); }
+    int frameOnShow() const;  // 1-based
+    int frameCount() const;
+    State state() const;
     bool animate() const { return animate_; }
+    // Whether the frames have been decoded and frame 1 built.
+    bool isBuilt() const { return shown_ != nullptr; }
 
     // On: plays at once from frame 1. Off: stops; frame 1 is put back on show
     // unless the last frame is on show, which stays. Setting the switch to
@@ -65,16 +78,19 @@ public:
     void setFrameChangedHandler(std::function<void()> handler);
 
 private:
+    struct Shown;
+    // Decodes and builds frame 1 on the first call.
+    Shown& shown() const;
     void showNextFrame();
     void showFirstFrame();
     void notifyChanged() const;
 
-    FrameBuilder builder_;
-    AnimationPlayer player_;
-    bool opaque_;
-    bool anyTransparencyFlag_;
+    std::shared_ptr<GifDecoding> decoding_;
+    Clock& clock_;
+    QSize size_;
     bool animate_;
     bool waitingForFirstDrawing_;
+    mutable std::unique_ptr<Shown> shown_;
     std::function<void()> frameChanged_;
 };
 

@@ -92,6 +92,12 @@ public:
         return std::move(gif_);
     }
 
+    QSize readScreen()
+    {
+        open();
+        return gif_.screen;
+    }
+
 private:
     void open()
     {
@@ -278,6 +284,13 @@ DecodedGif GifDecoder::decode(const QByteArray& bytes)
 DecodedGif GifDecoder::decode(const std::uint8_t* data, std::size_t size)
 {
     return GifReading(data, size).read();
+}
+
+QSize GifDecoder::screenSize(const QByteArray& bytes)
+{
+    return GifReading(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                      static_cast<std::size_t>(bytes.size()))
+        .readScreen();
 }
 
 }  // namespace platform

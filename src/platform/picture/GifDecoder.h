@@ -17,6 +17,9 @@ class GifDecoder {
 public:
     static DecodedGif decode(const QByteArray& bytes);
     static DecodedGif decode(const std::uint8_t* data, std::size_t size);
+    // Reads the header alone: the picture's size, checked as decode() checks
+    // it, without reading any frame.
+    static QSize screenSize(const QByteArray& bytes);
 };
 
 }  // namespace platform

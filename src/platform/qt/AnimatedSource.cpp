@@ -2,8 +2,8 @@
 
 namespace platform {
 
-AnimatedSource::AnimatedSource(const QByteArray& gif, Clock& clock, bool animate)
-    : picture_(gif, clock, animate)
+AnimatedSource::AnimatedSource(std::shared_ptr<GifDecoding> gif, Clock& clock, bool animate)
+    : picture_(std::move(gif), clock, animate)
 {
     picture_.setFrameChangedHandler([this] {
         if (onChanged)

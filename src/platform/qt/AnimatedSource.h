@@ -1,5 +1,6 @@
 #pragma once
-// An animated GIF picture as a picture element shows it.
+// An animated GIF picture as a picture element shows it, decoded when first
+// needed from a decoding it may share with other elements.
 
 #include "platform/picture/AnimatedPicture.h"
 #include "platform/qt/PictureSource.h"
@@ -8,7 +9,7 @@ namespace platform {
 
 class AnimatedSource final : public PictureSource {
 public:
-    AnimatedSource(const QByteArray& gif, Clock& clock, bool animate);
+    AnimatedSource(std::shared_ptr<GifDecoding> gif, Clock& clock, bool animate);
 
     QSize size() const override { return picture_.size(); }
     void paint(QPainter& painter, QPoint topLeft) const override;

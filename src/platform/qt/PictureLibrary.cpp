@@ -15,4 +15,9 @@ QByteArray pictureBytes(Platform& platform, const std::string& name)
     return *std::move(bytes);
 }
 
+GifDecodingPool& gifDecoding(Platform& platform)
+{
+    return PlatformAccess::impl(platform).gifs();
+}
+
 }  // namespace platform

@@ -12,6 +12,7 @@
 namespace platform {
 
 class Clock;
+class GifDecodingPool;
 
 class PictureSource {
 public:
@@ -34,9 +35,11 @@ public:
     // Called after the picture on show has changed, to have it redrawn.
     std::function<void()> onChanged;
 
-    // Decodes the named picture of the program; ".gif" plays on `clock`.
+    // The named picture of the program: a bitmap is decoded at once; ".gif"
+    // plays on `clock`, decoded when first needed, and shares its decoding
+    // with every other element of the same picture through `gifs`.
     static std::unique_ptr<PictureSource> load(const QByteArray& bytes, bool gif, Clock& clock,
-                                               bool animate);
+                                               GifDecodingPool& gifs, bool animate);
 };
 
 }  // namespace platform

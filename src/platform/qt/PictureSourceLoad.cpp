@@ -1,3 +1,4 @@
+#include "platform/picture/GifDecodingPool.h"
 #include "platform/qt/AnimatedSource.h"
 #include "platform/qt/PictureSource.h"
 #include "platform/qt/StillSource.h"
@@ -16,10 +17,10 @@ void PictureSource::drawText(const std::string&, const Font&, int, Colour, int, 
 }
 
 std::unique_ptr<PictureSource> PictureSource::load(const QByteArray& bytes, bool gif, Clock& clock,
-                                                   bool animate)
+                                                   GifDecodingPool& gifs, bool animate)
 {
     if (gif)
-        return std::make_unique<AnimatedSource>(bytes, clock, animate);
+        return std::make_unique<AnimatedSource>(gifs.decodingOf(bytes), clock, animate);
     return std::make_unique<StillSource>(bytes);
 }
 

@@ -67,6 +67,16 @@ int monitorFrequency(const PlatformOptions& options)
 
 constexpr int kBadMode = -2;  // the code a display gives for a mode it cannot run
 
+GifDecodingPool::When decodingTime(PictureDecoding decoding)
+{
+    switch (decoding) {
+    case PictureDecoding::WhenFirstNeeded: return GifDecodingPool::When::FirstNeeded;
+    case PictureDecoding::AtOnce: return GifDecodingPool::When::AtOnce;
+    case PictureDecoding::Ahead: break;
+    }
+    return GifDecodingPool::When::Ahead;
+}
+
 // The program's icon in every size the artwork offers, for the window system
 // to pick from.
 QIcon programIcon()
@@ -92,7 +102,9 @@ WindowFrame* windowOf(QObject* object)
 }
 
 PlatformImpl::PlatformImpl(int& argc, char** argv, PlatformOptions options)
-    : options_(std::move(options)), surroundings_(options_.surroundings)
+    : options_(std::move(options)),
+      surroundings_(options_.surroundings),
+      gifs_(decodingTime(options_.pictureDecoding))
 {
     if (!surroundings_)
         surroundings_ = std::make_shared<RealSurroundings>();

@@ -4,6 +4,7 @@
 // that keeps every window but the active one from taking input.
 
 #include "platform/Platform.h"
+#include "platform/picture/GifDecodingPool.h"
 #include "platform/qt/ModalInfo.h"
 
 #include <QObject>
@@ -33,6 +34,9 @@ public:
     VirtualClock* virtualClock() const { return virtualClock_; }
     Random& random() { return random_; }
     const PlatformOptions& options() const { return options_; }
+    // The animated pictures' decodings, shared by the elements that show the
+    // same picture and made ahead of their first showing.
+    GifDecodingPool& gifs() { return gifs_; }
 
     std::string title;
 
@@ -102,6 +106,7 @@ private:
     int exitStatus_ = 0;
     QSocketNotifier* signalNotifier_ = nullptr;
     std::shared_ptr<Surroundings> surroundings_;
+    GifDecodingPool gifs_;
 };
 
 WindowFrame* windowOf(QObject* object);

@@ -1,6 +1,6 @@
 #include "platform/sound/AudioDriverChoice.h"
 
-#include <SDL.h>
+#include "platform/sound/SdlLibrary.h"
 
 #include <algorithm>
 #include <cctype>
@@ -45,17 +45,17 @@ std::vector<std::string> quietAudioDrivers(const std::vector<std::string>& compi
     return drivers;
 }
 
-void preferQuietAudioDrivers()
+void preferQuietAudioDrivers(const SdlLibrary& sdl)
 {
-    if (SDL_getenv(SDL_HINT_AUDIODRIVER) != nullptr)
+    if (sdl.getenv(SDL_HINT_AUDIODRIVER) != nullptr)
         return;
     std::vector<std::string> compiled;
-    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i)
-        compiled.emplace_back(SDL_GetAudioDriver(i));
+    for (int i = 0; i < sdl.getNumAudioDrivers(); ++i)
+        compiled.emplace_back(sdl.getAudioDriver(i));
     std::string hint;
     for (const auto& driver : quietAudioDrivers(compiled, readSoundCards()))
         hint += (hint.empty() ? "" : ",") + driver;
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, hint.c_str());
+    sdl.setHint(SDL_HINT_AUDIODRIVER, hint.c_str());
 }
 
 }  // namespace platform

@@ -10,6 +10,8 @@
 
 namespace platform {
 
+struct SdlLibrary;
+
 // The drivers of `compiled`, in their order, that are worth trying: all but
 // "disk" and "dummy", and "alsa" only when `soundCards` (the kernel's list of
 // cards, as /proc/asound/cards reads) names a card.
@@ -18,6 +20,6 @@ std::vector<std::string> quietAudioDrivers(const std::vector<std::string>& compi
 
 // Sets SDL's driver hint to the quiet drivers of this machine, unless the user
 // chose a driver. Call before the audio subsystem is started.
-void preferQuietAudioDrivers();
+void preferQuietAudioDrivers(const SdlLibrary& sdl);
 
 }  // namespace platform

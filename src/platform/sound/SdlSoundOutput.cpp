@@ -1,9 +1,7 @@
 #include "platform/sound/SdlSoundOutput.h"
 
 #include "platform/sound/AudioDriverChoice.h"
-
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "platform/sound/SdlLibrary.h"
 
 #include <cstdio>
 
@@ -24,14 +22,20 @@ constexpr auto reopenPause = std::chrono::seconds(2);
 
 SdlSoundOutput::SdlSoundOutput()
 {
+    std::string fault;
+    sdl_ = SdlLibrary::get(fault);
+    if (sdl_ == nullptr) {
+        warnOnce(fault.c_str());
+        return;
+    }
     open();
 }
 
 SdlSoundOutput::~SdlSoundOutput()
 {
     close();
-    if (SDL_WasInit(0) == 0)
-        SDL_Quit();
+    if (sdl_ != nullptr && sdl_->wasInit(0) == 0)
+        sdl_->quit();
 }
 
 void SdlSoundOutput::play(const std::string& path)
@@ -41,13 +45,13 @@ void SdlSoundOutput::play(const std::string& path)
     if (!open_)
         return;
     if (Mix_Chunk* chunk = chunkFor(path))
-        Mix_PlayChannel(-1, chunk, 0);
+        sdl_->playChannel(-1, chunk, 0);
 }
 
 bool SdlSoundOutput::isPlaying() const
 {
     // A lost device plays nothing, even where its channels still think so.
-    return open_ && !deviceWasRemoved() && Mix_Playing(-1) > 0;
+    return open_ && !deviceWasRemoved() && sdl_->playing(-1) > 0;
 }
 
 void SdlSoundOutput::stop()
@@ -55,7 +59,7 @@ void SdlSoundOutput::stop()
     // The mixer crashes when asked anything after it was closed, so every
     // call waits for an open device.
     if (open_)
-        Mix_HaltChannel(-1);
+        sdl_->haltChannel(-1);
 }
 
 bool SdlSoundOutput::open()
@@ -63,20 +67,20 @@ bool SdlSoundOutput::open()
     lastOpenAttempt_ = Clock::now();
     // SDL would otherwise take over SIGINT and SIGTERM, and the program would
     // no longer end when the session asks it to.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    preferQuietAudioDrivers();
-    if (SDL_InitSubSystem(subsystems) != 0) {
-        warnOnce(SDL_GetError());
+    sdl_->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    preferQuietAudioDrivers(*sdl_);
+    if (sdl_->initSubSystem(subsystems) != 0) {
+        warnOnce(sdl_->getError());
         return false;
     }
-    if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, stereo, bufferSamples) != 0) {
-        warnOnce(Mix_GetError());
-        SDL_QuitSubSystem(subsystems);
+    if (sdl_->openAudio(sampleRate, MIX_DEFAULT_FORMAT, stereo, bufferSamples) != 0) {
+        warnOnce(sdl_->getError());
+        sdl_->quitSubSystem(subsystems);
         return false;
     }
     open_ = true;
     ++opens_;
-    SDL_FlushEvents(SDL_AUDIODEVICEADDED, SDL_AUDIODEVICEREMOVED);
+    sdl_->flushEvents(SDL_AUDIODEVICEADDED, SDL_AUDIODEVICEREMOVED);
     return true;
 }
 
@@ -84,11 +88,11 @@ void SdlSoundOutput::close()
 {
     if (!open_)
         return;
-    Mix_HaltChannel(-1);
+    sdl_->haltChannel(-1);
     freeChunks();
-    Mix_CloseAudio();
-    SDL_FlushEvent(SDL_AUDIODEVICEREMOVED);
-    SDL_QuitSubSystem(subsystems);
+    sdl_->closeAudio();
+    sdl_->flushEvent(SDL_AUDIODEVICEREMOVED);
+    sdl_->quitSubSystem(subsystems);
     open_ = false;
 }
 
@@ -98,13 +102,13 @@ void SdlSoundOutput::reopenIfLost()
     // only a device opened afresh reaches the server that took its place.
     if (open_ && deviceWasRemoved())
         close();
-    if (!open_ && Clock::now() - lastOpenAttempt_ >= reopenPause)
+    if (!open_ && sdl_ != nullptr && Clock::now() - lastOpenAttempt_ >= reopenPause)
         open();
 }
 
 bool SdlSoundOutput::deviceWasRemoved() const
 {
-    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_AUDIODEVICEREMOVED, SDL_AUDIODEVICEREMOVED) > 0;
+    return sdl_->peepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_AUDIODEVICEREMOVED, SDL_AUDIODEVICEREMOVED) > 0;
 }
 
 Mix_Chunk* SdlSoundOutput::chunkFor(const std::string& path)
@@ -112,7 +116,7 @@ Mix_Chunk* SdlSoundOutput::chunkFor(const std::string& path)
     if (const auto found = chunks_.find(path); found != chunks_.end())
         return found->second;
     ++loads_;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* chunk = sdl_->loadWav(path.c_str());
     // A file that fails to load is not kept, so a copy replaced since gets
     // its chance on the next request.
     if (chunk != nullptr)
@@ -123,7 +127,7 @@ Mix_Chunk* SdlSoundOutput::chunkFor(const std::string& path)
 void SdlSoundOutput::freeChunks()
 {
     for (const auto& [path, chunk] : chunks_)
-        Mix_FreeChunk(chunk);
+        sdl_->freeChunk(chunk);
     chunks_.clear();
 }
 

@@ -5,7 +5,9 @@
 // nothing is played, nothing counts as playing, and one line on stderr says
 // so. When the audio server goes away and comes back, the device is opened
 // again on a later request. Create, use and destroy it on the event thread,
-// one at a time, while the application object exists.
+// one at a time, while the application object exists. SDL itself is loaded
+// when the first output is made (SdlLibrary); where it is not installed, the
+// sounds stay silent as without a device.
 
 #include "platform/sound/SoundOutput.h"
 
@@ -16,6 +18,8 @@
 struct Mix_Chunk;
 
 namespace platform {
+
+struct SdlLibrary;
 
 class SdlSoundOutput final : public SoundOutput {
 public:
@@ -48,6 +52,7 @@ private:
     void freeChunks();
     void warnOnce(const char* reason);
 
+    const SdlLibrary* sdl_ = nullptr;
     bool open_ = false;
     bool warned_ = false;
     Clock::time_point lastOpenAttempt_{};
