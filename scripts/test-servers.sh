@@ -3,9 +3,12 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/pulse-null-sink.sh"
 
-start_test_servers() {
+# An X server of the given size (1280x1024 unless told) with a window manager,
+# as WH_TEST_DISPLAY; its processes are WH_XVFB_PID and WH_OPENBOX_PID.
+start_test_display() {
+  local size=${1:-1280x1024}
   WH_XVFB_DISPLAY=":$((90 + RANDOM % 400))"
-  Xvfb "$WH_XVFB_DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb "$WH_XVFB_DISPLAY" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
   WH_XVFB_PID=$!
   for _ in $(seq 50); do
     DISPLAY=$WH_XVFB_DISPLAY xdpyinfo >/dev/null 2>&1 && break
@@ -20,10 +23,18 @@ start_test_servers() {
     sleep 0.1
   done
   rm -f "/tmp/wh-openbox-ready.$$"
+}
+
+stop_test_display() {
+  kill "${WH_OPENBOX_PID:-}" "${WH_XVFB_PID:-}" 2>/dev/null || true
+}
+
+start_test_servers() {
+  start_test_display
   start_pulse_null_sink || echo "No audio server: the sound tests that listen will skip."
 }
 
 stop_test_servers() {
   stop_pulse_null_sink 2>/dev/null || true
-  kill "${WH_OPENBOX_PID:-}" "${WH_XVFB_PID:-}" 2>/dev/null || true
+  stop_test_display
 }

@@ -8,19 +8,7 @@ bench=${WH_SCREEN_CPU_BENCH:-$(dirname "$0")/../../build/bin/screen_cpu_bench}
 for tool in Xvfb openbox xdotool; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/setup.sh installs it)"; exit 1; }
 done
-display=":$((500 + RANDOM % 400))"
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xserver=$!
-ready=$(mktemp -u)
-trap 'kill "${wm:-}" "$xserver" 2>/dev/null; rm -f "$ready"' EXIT
-for _ in $(seq 50); do
-  DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break
-  sleep 0.1
-done
-DISPLAY=$display openbox --startup "touch $ready" >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 50); do
-  [ -e "$ready" ] && break
-  sleep 0.1
-done
-DISPLAY=$display "$bench" --xserver "$xserver" "$@"
+source "$(dirname "$0")/../../scripts/test-servers.sh"
+start_test_display 1920x1080
+trap stop_test_display EXIT
+DISPLAY=$WH_TEST_DISPLAY "$bench" --xserver "$WH_XVFB_PID" "$@"
