@@ -3,7 +3,7 @@
 # written. With "once" (one SIGTERM): no box waits, the failed save is one
 # line on stderr, the closing goes on and the program ends with status 1.
 # With "twice" (a second signal arrives while the first is being handled):
-# the program ends at once, by that signal, without running its close steps.
+# the program ends at once, by that signal, instead of finishing its closing.
 set -u
 program=$1
 how=${2:-once}
@@ -40,10 +40,12 @@ wait_for_program_end "$pid" "the session's signal"
 cmp -s "$folder/data.pac" "$folder/data.pac.before" || { echo "FAIL: data.pac changed"; exit 1; }
 expected_line="Wiebold's Halloween: Unable to write to $folder/data.pac."
 if [ "$how" = twice ]; then
-  # Whichever of the two is handled second ends the program, by its own signal.
+  # Whichever of the two is handled second ends the program, by its own signal,
+  # instead of the closing's status 1. Both arrive at once here, and the kernel
+  # may hand them to two threads: the closing may have begun (its line on
+  # stderr) before the second is taken, so only how the program ended tells.
   [ "$status" -eq $((128 + 1)) ] || [ "$status" -eq $((128 + 15)) ] ||
     { echo "FAIL: exit status $status, not ended by a signal of the session"; cat "$folder/err.log"; exit 1; }
-  ! grep -q "Unable to write" "$folder/err.log" || { echo "FAIL: close steps ran after the second signal"; exit 1; }
   echo "PASS: a second signal ended the program at once"
 else
   [ "$status" -eq 1 ] || { echo "FAIL: exit status $status, not 1"; cat "$folder/err.log"; exit 1; }
