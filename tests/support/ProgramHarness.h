@@ -76,8 +76,10 @@ public:
     // Sends the close request of the window system to the host window.
     void requestHostClose();
 
-private:
+    // Where a display point lies in the host window's view.
     QPoint viewPoint(int x, int y);
+
+private:
 
     QTemporaryDir folder_;
     std::shared_ptr<TestSurroundings> surroundings_ = std::make_shared<TestSurroundings>();

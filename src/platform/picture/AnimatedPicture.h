@@ -15,6 +15,7 @@
 #include "platform/picture/AnimationPlayer.h"
 #include "platform/picture/FrameBuilder.h"
 #include "platform/picture/GifDecoding.h"
+#include "platform/picture/ScaledImageCache.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -92,6 +93,7 @@ private:
     bool waitingForFirstDrawing_;
     mutable std::unique_ptr<Shown> shown_;
     std::function<void()> frameChanged_;
+    ScaledImageCache scaled_;  // the picture on show at the view's scale
 };
 
 }  // namespace platform

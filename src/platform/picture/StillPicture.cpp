@@ -49,7 +49,7 @@ void StillPicture::drawText(const std::string& text, const std::string& family, 
 
 void StillPicture::paint(QPainter& painter, QPoint topLeft) const
 {
-    painter.drawImage(topLeft, image_);
+    scaled_.draw(painter, topLeft, image_);
 }
 
 void StillPicture::setChangedHandler(std::function<void()> handler)

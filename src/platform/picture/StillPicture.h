@@ -2,6 +2,8 @@
 // A still bitmap picture: always drawn opaque. The calendar reads one of its
 // pixels and writes a day number onto it; what is written stays for the run.
 
+#include "platform/picture/ScaledImageCache.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
@@ -41,6 +43,7 @@ public:
 private:
     QImage image_;
     std::function<void()> changed_;
+    ScaledImageCache scaled_;  // the picture at the view's scale
 };
 
 }  // namespace platform

@@ -28,9 +28,10 @@ std::optional<Millis> ClockBase::earliestDeadline() const
     return queue_.begin()->first.first;
 }
 
-std::optional<std::pair<Millis, std::function<void()>>> ClockBase::takeDue(Millis time)
+std::optional<std::pair<Millis, std::function<void()>>> ClockBase::takeDue(Millis time,
+                                                                            TimerHandle handleLimit)
 {
-    if (queue_.empty() || queue_.begin()->first.first > time)
+    if (queue_.empty() || queue_.begin()->first.first > time || queue_.begin()->first.second >= handleLimit)
         return std::nullopt;
     auto node = queue_.extract(queue_.begin());
     deadlines_.erase(node.key().second);

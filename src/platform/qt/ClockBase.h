@@ -4,6 +4,7 @@
 
 #include "platform/Clock.h"
 
+#include <limits>
 #include <map>
 #include <optional>
 #include <utility>
@@ -19,8 +20,13 @@ protected:
     // Called whenever the earliest deadline may have changed.
     virtual void queueChanged() {}
     std::optional<Millis> earliestDeadline() const;
-    // Takes the earliest entry if it is due at `time`, else nothing.
-    std::optional<std::pair<Millis, std::function<void()>>> takeDue(Millis time);
+    // Takes the earliest entry if it is due at `time` and its handle lies
+    // below `handleLimit`, else nothing.
+    std::optional<std::pair<Millis, std::function<void()>>> takeDue(
+        Millis time, TimerHandle handleLimit = std::numeric_limits<TimerHandle>::max());
+    // The handle the next schedule() gives: every entry scheduled so far
+    // lies below it.
+    TimerHandle nextHandle() const { return nextHandle_; }
 
 private:
     using Key = std::pair<Millis, TimerHandle>;

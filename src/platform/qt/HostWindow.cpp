@@ -1,5 +1,6 @@
 #include "platform/qt/HostWindow.h"
 
+#include "platform/qt/DisplayProxy.h"
 #include "platform/qt/WindowedPlace.h"
 
 #include <QCloseEvent>
@@ -17,7 +18,8 @@ HostWindow::HostWindow(QWidget* display)
 {
     auto* scene = new QGraphicsScene(this);
     scene->setBackgroundBrush(Qt::black);
-    proxy_ = scene->addWidget(display);
+    proxy_ = new DisplayProxy(display);
+    scene->addItem(proxy_);
     pointerShape_ = std::make_unique<PointerShape>(*this, *proxy_);
     setScene(scene);
     setBackgroundBrush(Qt::black);
@@ -34,6 +36,18 @@ void HostWindow::displayResized()
 {
     scene()->setSceneRect(proxy_->geometry());
     fitDisplay();
+}
+
+void HostWindow::repaintDisplayArea(const QRegion& area)
+{
+    const QTransform toView = proxy_->sceneTransform() * viewportTransform();
+    QRegion inView;
+    for (const QRect& rect : area) {
+        // A pixel beyond the rounded edge: the scaled drawing of the edge
+        // reaches into it.
+        inView += toView.mapRect(QRectF(rect)).toAlignedRect().adjusted(-1, -1, 1, 1);
+    }
+    viewport()->update(inView);
 }
 
 void HostWindow::fitDisplay()

@@ -22,6 +22,9 @@ public:
     explicit HostWindow(QWidget* display);
 
     void displayResized();
+    // Repaints these rectangles of the display (in its coordinates), each on
+    // its own: the scene would merge them into one bounding rectangle.
+    void repaintDisplayArea(const QRegion& area);
     void toggleFullScreen();
     QGraphicsProxyWidget* proxy() const { return proxy_; }
     PointerShape& pointerShape() { return *pointerShape_; }

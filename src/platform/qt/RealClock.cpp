@@ -12,7 +12,7 @@ RealClock::RealClock(std::optional<LocalDate> today) : today_(today)
     elapsed_.start();
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { runOneDue(); });
+    QObject::connect(&timer_, &QTimer::timeout, [this] { runDue(); });
 }
 
 Millis RealClock::now() const
@@ -41,10 +41,20 @@ void RealClock::queueChanged()
     timer_.start(static_cast<int>(std::clamp<Millis>(*deadline - now(), 0, 1'000'000'000)));
 }
 
-void RealClock::runOneDue()
+void RealClock::runDue()
 {
-    if (auto due = takeDue(now()))
+    // Everything due by now runs before other events come in, so changes due
+    // at one moment (the two torches share a schedule) reach the screen in
+    // one repaint. What the callbacks schedule meanwhile waits for the next
+    // turn, so a callback that schedules itself at once cannot hold the loop.
+    const Millis time = now();
+    const TimerHandle batchEnd = nextHandle();
+    while (auto due = takeDue(time, batchEnd)) {
+        // Armed for the rest first: a callback may open a box whose event
+        // loop must go on running the other timers.
+        queueChanged();
         due->second();
+    }
     queueChanged();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The clock of the running program: a monotonic time line, the local date and
-// time, and one precise Qt timer armed for the earliest deadline. Due callbacks
-// run one per timer event, so other events come in between.
+// time, and one precise Qt timer armed for the earliest deadline. Each timer
+// event runs every callback due by then, in deadline order.
 
 #include "platform/qt/ClockBase.h"
 
@@ -21,7 +21,7 @@ public:
 
 private:
     void queueChanged() override;
-    void runOneDue();
+    void runDue();
 
     QElapsedTimer elapsed_;
     QTimer timer_;

@@ -1,5 +1,6 @@
 #include "platform/qt/ScreenFrame.h"
 
+#include "platform/qt/HostWindow.h"
 #include "platform/qt/PlatformAccess.h"
 
 namespace platform::frame {
@@ -22,6 +23,11 @@ void requestPendingClose(Platform& platform, Screen& screen)
 void refreshPointerShape(Platform& platform)
 {
     PlatformAccess::impl(platform).refreshPointerShape();
+}
+
+void repaintDisplayArea(Platform& platform, const QRegion& area)
+{
+    PlatformAccess::impl(platform).host().repaintDisplayArea(area);
 }
 
 }  // namespace platform::frame

@@ -1,8 +1,9 @@
 #pragma once
 // What a screen and its elements need of the frame behind Platform: the
 // display their windows live on, modal showing, a close that waits for the
-// current event, and a fresh look at the pointer's shape.
+// current event, a fresh look at the pointer's shape, and repaints.
 
+class QRegion;
 class QWidget;
 
 namespace platform {
@@ -19,6 +20,9 @@ void showModal(Platform& platform, Screen& screen);
 void requestPendingClose(Platform& platform, Screen& screen);
 // Something under the pointer may have changed (moved, shown, hidden, opened, closed).
 void refreshPointerShape(Platform& platform);
+// Draws this part of the display (in its coordinates) again soon, each of
+// its rectangles on its own.
+void repaintDisplayArea(Platform& platform, const QRegion& area);
 
 }  // namespace frame
 }  // namespace platform

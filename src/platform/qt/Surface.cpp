@@ -5,6 +5,7 @@
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Convert.h"
 #include "platform/qt/PlatformImpl.h"
+#include "platform/qt/ScreenFrame.h"
 #include "platform/qt/WindowFrame.h"
 
 #include <QHelpEvent>
@@ -70,23 +71,41 @@ void Surface::removeElement(const Element* element)
 
 void Surface::updateArea(const QRect& area)
 {
-    update(area.intersected(rect()));
+    // Straight to the host window, rectangle by rectangle: through the
+    // display's proxy, changes at one moment in far corners (the two
+    // torches) would repaint everything between them.
+    const QRegion seen = visibleRegion() & area;
+    QWidget* display = frame::display(platform_);
+    if (seen.isEmpty() || !display)
+        return;
+    frame::repaintDisplayArea(platform_, seen.translated(mapTo(display, QPoint(0, 0))));
 }
 
 void Surface::paintEvent(QPaintEvent* event)
 {
+    const QRegion region = event->region().intersected(rect());
+    noteElementsDrawn(region);
     QPainter painter(this);
     Canvas canvas(painter);
-    painter.fillRect(event->rect(), background_);
-    const QRegion seen = uncoveredPart(*this, event->region().intersected(rect()));
+    // One rectangle at a time: under a clip of several rectangles Qt draws
+    // every picture scanline by scanline, spread over a thread pool, where
+    // under one rectangle it blends the picture in one pass.
+    for (const QRect& part : region) {
+        painter.setClipRect(part);
+        painter.fillRect(part, background_);
+        for (Element* element : elements_) {
+            if (element->visible() && part.intersects(toQRect(element->rect())))
+                element->paint(canvas);
+        }
+    }
+}
+
+void Surface::noteElementsDrawn(const QRegion& region)
+{
+    const QRegion seen = uncoveredPart(*this, region);
     for (Element* element : elements_) {
-        const QRect area = toQRect(element->rect());
-        if (!event->region().intersects(area))
-            continue;
-        if (seen.intersects(area))
+        if (seen.intersects(toQRect(element->rect())))
             element->noteAreaDrawn();
-        if (element->visible())
-            element->paint(canvas);
     }
 }
 

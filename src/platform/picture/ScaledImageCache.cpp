@@ -1,0 +1,98 @@
+#include "platform/picture/ScaledImageCache.h"
+
+#include <QHashFunctions>
+#include <QPainter>
+#include <QTransform>
+
+namespace platform {
+namespace {
+
+bool scalesOnly(const QTransform& transform)
+{
+    return transform.type() == QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0;
+}
+
+// The device pixels the image covers, its edges rounded to whole pixels.
+QRect deviceArea(const QTransform& device, QPoint topLeft, QSize size)
+{
+    const QRectF exact = device.mapRect(QRectF(topLeft, size));
+    const QPoint from(qRound(exact.left()), qRound(exact.top()));
+    const QPoint to(qRound(exact.right()), qRound(exact.bottom()));
+    return QRect(from, to - QPoint(1, 1));
+}
+
+std::size_t contentHashOf(const QImage& image)
+{
+    return qHashBits(image.constBits(), static_cast<std::size_t>(image.sizeInBytes()));
+}
+
+}  // namespace
+
+void ScaledImageCache::draw(QPainter& painter, QPoint topLeft, const QImage& image) const
+{
+    const QTransform device = painter.deviceTransform();
+    if (!scalesOnly(device)) {
+        painter.drawImage(topLeft, image);
+        return;
+    }
+    const QRect area = deviceArea(device, topLeft, image.size());
+    if (area.isEmpty())
+        return;
+    const QImage& copy = scaledCopy(image, area.size());
+    painter.save();
+    // Put down in device pixels: whatever maps the painter's coordinates
+    // there (the view's scale, the widget's place in the window) is undone.
+    painter.resetTransform();
+    painter.setWorldTransform(painter.deviceTransform().inverted());
+    // Already at the device's scale, so no filtering: without the hint Qt
+    // blends the copy in one pass instead of scanline by scanline.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(area.topLeft(), copy);
+    painter.restore();
+}
+
+const QImage& ScaledImageCache::scaledCopy(const QImage& image, QSize size) const
+{
+    if (size != size_) {
+        copies_.clear();
+        bytes_ = 0;
+        size_ = size;
+        lastCopy_ = nullptr;
+    }
+    // Every write to an image gives it a new cache key, so an equal key means
+    // the very pixels last drawn.
+    if (!lastCopy_ || image.cacheKey() != lastSourceKey_) {
+        const Copy* found = findCopy(image);
+        lastCopy_ = found ? found : &addCopy(image);
+        lastSourceKey_ = image.cacheKey();
+    }
+    return lastCopy_->scaled;
+}
+
+const ScaledImageCache::Copy* ScaledImageCache::findCopy(const QImage& image) const
+{
+    const std::size_t hash = contentHashOf(image);
+    for (const Copy& copy : copies_) {
+        if (copy.contentHash == hash && copy.source == image)
+            return &copy;
+    }
+    return nullptr;
+}
+
+const ScaledImageCache::Copy& ScaledImageCache::addCopy(const QImage& image) const
+{
+    QImage scaled = image.scaled(size_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const auto cost = static_cast<std::size_t>(image.sizeInBytes() + scaled.sizeInBytes());
+    while (!copies_.empty() && bytes_ + cost > kBudget) {
+        const Copy& oldest = copies_.front();
+        bytes_ -= static_cast<std::size_t>(oldest.source.sizeInBytes() + oldest.scaled.sizeInBytes());
+        copies_.pop_front();
+    }
+    bytes_ += cost;
+    // The source is kept as drawn: the picture's next change leaves this
+    // copy alone and writes into pixels of its own.
+    copies_.push_back({contentHashOf(image), image, std::move(scaled)});
+    return copies_.back();
+}
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+// Draws a picture under a painter that scales (the view fitting the display
+// to the monitor) from copies scaled once to the device's pixels. Drawn
+// through the scaling painter instead, every pixel is filtered again at each
+// repaint, and Qt hands such filtering to a thread pool whose wake-ups cost
+// more than the filtering itself.
+//
+// An animation shows the same few pictures over and over, so the copies are
+// kept by what they show: a frame seen before is put down without scaling it
+// again. The copies of one cache stay within a fixed budget of memory, the
+// oldest giving way first; a change of scale drops them all.
+//
+// One cache serves one picture element; calls are made on the event thread.
+
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+#include <cstddef>
+#include <deque>
+
+class QPainter;
+
+namespace platform {
+
+class ScaledImageCache {
+public:
+    // Draws `image` with its top-left corner at `topLeft` (in the painter's
+    // coordinates): unchanged when the painter does not scale, else from a
+    // scaled copy, placed on whole device pixels.
+    void draw(QPainter& painter, QPoint topLeft, const QImage& image) const;
+
+    // The most the scaled copies of one cache hold, in bytes.
+    static constexpr std::size_t kBudget = std::size_t(32) << 20;
+
+private:
+    struct Copy {
+        std::size_t contentHash;
+        QImage source;
+        QImage scaled;
+    };
+
+    const QImage& scaledCopy(const QImage& image, QSize size) const;
+    const Copy* findCopy(const QImage& image) const;
+    const Copy& addCopy(const QImage& image) const;
+
+    mutable std::deque<Copy> copies_;  // oldest first, all of size_
+    mutable QSize size_;
+    mutable std::size_t bytes_ = 0;
+    mutable qint64 lastSourceKey_ = 0;  // the image last drawn, unchanged since
+    mutable const Copy* lastCopy_ = nullptr;
+};
+
+}  // namespace platform
