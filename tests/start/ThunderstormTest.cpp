@@ -224,7 +224,11 @@ TEST_P(LightningBehindACover, RepaintOfTheWholeViewDuringACoveredFlashDoesNotSta
     pressStartButton(h, c.cover, [&](ModalInfo& screen) {
         h.advance(2000);
         ASSERT_TRUE(lightningInView(h.program()));
-        PaintCounter lightningArea(h.program().StartForm->window().surface(), kLightningPlace);
+        // The view's repaint reaches the lightning's place; the covered start
+        // screen itself paints nothing there.
+        const QRect inView(h.viewPoint(kLightningPlace.left(), kLightningPlace.top()),
+                           h.viewPoint(kLightningPlace.right(), kLightningPlace.bottom()));
+        PaintCounter lightningArea(*h.impl().host().viewport(), inView);
         c.repaint.repaint(h.impl().host());
         QCoreApplication::processEvents();
         EXPECT_GT(lightningArea.paints, 0) << "the view was not repainted over the lightning";

@@ -120,7 +120,7 @@ void AnimatedPicture::paint(QPainter& painter, QPoint topLeft) const
     const Shown& picture = shown();
     if (picture.opaque)
         painter.fillRect(QRect(topLeft, size_), Qt::black);
-    scaled_.draw(painter, topLeft, picture.builder.canvas());
+    scaled_.draw(painter, topLeft, picture.builder.canvas(), picture.builder.frameOnShow());
 }
 
 void AnimatedPicture::setFrameChangedHandler(std::function<void()> handler)

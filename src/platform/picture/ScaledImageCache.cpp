@@ -1,6 +1,5 @@
 #include "platform/picture/ScaledImageCache.h"
 
-#include <QHashFunctions>
 #include <QPainter>
 #include <QTransform>
 
@@ -21,14 +20,9 @@ QRect deviceArea(const QTransform& device, QPoint topLeft, QSize size)
     return QRect(from, to - QPoint(1, 1));
 }
 
-std::size_t contentHashOf(const QImage& image)
-{
-    return qHashBits(image.constBits(), static_cast<std::size_t>(image.sizeInBytes()));
-}
-
 }  // namespace
 
-void ScaledImageCache::draw(QPainter& painter, QPoint topLeft, const QImage& image) const
+void ScaledImageCache::draw(QPainter& painter, QPoint topLeft, const QImage& image, int frame) const
 {
     const QTransform device = painter.deviceTransform();
     if (!scalesOnly(device)) {
@@ -38,7 +32,7 @@ void ScaledImageCache::draw(QPainter& painter, QPoint topLeft, const QImage& ima
     const QRect area = deviceArea(device, topLeft, image.size());
     if (area.isEmpty())
         return;
-    const QImage& copy = scaledCopy(image, area.size());
+    const QImage& copy = scaledCopy(image, frame, area.size());
     painter.save();
     // Put down in device pixels: whatever maps the painter's coordinates
     // there (the view's scale, the widget's place in the window) is undone.
@@ -51,7 +45,7 @@ void ScaledImageCache::draw(QPainter& painter, QPoint topLeft, const QImage& ima
     painter.restore();
 }
 
-const QImage& ScaledImageCache::scaledCopy(const QImage& image, QSize size) const
+const QImage& ScaledImageCache::scaledCopy(const QImage& image, int frame, QSize size) const
 {
     if (size != size_) {
         copies_.clear();
@@ -62,24 +56,23 @@ const QImage& ScaledImageCache::scaledCopy(const QImage& image, QSize size) cons
     // Every write to an image gives it a new cache key, so an equal key means
     // the very pixels last drawn.
     if (!lastCopy_ || image.cacheKey() != lastSourceKey_) {
-        const Copy* found = findCopy(image);
-        lastCopy_ = found ? found : &addCopy(image);
+        const Copy* found = findCopy(image, frame);
+        lastCopy_ = found ? found : &addCopy(image, frame);
         lastSourceKey_ = image.cacheKey();
     }
     return lastCopy_->scaled;
 }
 
-const ScaledImageCache::Copy* ScaledImageCache::findCopy(const QImage& image) const
+const ScaledImageCache::Copy* ScaledImageCache::findCopy(const QImage& image, int frame) const
 {
-    const std::size_t hash = contentHashOf(image);
     for (const Copy& copy : copies_) {
-        if (copy.contentHash == hash && copy.source == image)
+        if (copy.frame == frame && copy.source == image)
             return &copy;
     }
     return nullptr;
 }
 
-const ScaledImageCache::Copy& ScaledImageCache::addCopy(const QImage& image) const
+const ScaledImageCache::Copy& ScaledImageCache::addCopy(const QImage& image, int frame) const
 {
     QImage scaled = image.scaled(size_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const auto cost = static_cast<std::size_t>(image.sizeInBytes() + scaled.sizeInBytes());
@@ -91,7 +84,7 @@ const ScaledImageCache::Copy& ScaledImageCache::addCopy(const QImage& image) con
     bytes_ += cost;
     // The source is kept as drawn: the picture's next change leaves this
     // copy alone and writes into pixels of its own.
-    copies_.push_back({contentHashOf(image), image, std::move(scaled)});
+    copies_.push_back({frame, image, std::move(scaled)});
     return copies_.back();
 }
 

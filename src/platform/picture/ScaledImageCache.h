@@ -6,9 +6,11 @@
 // more than the filtering itself.
 //
 // An animation shows the same few pictures over and over, so the copies are
-// kept by what they show: a frame seen before is put down without scaling it
-// again. The copies of one cache stay within a fixed budget of memory, the
-// oldest giving way first; a change of scale drops them all.
+// kept by frame and by what they show: a frame seen before with the same
+// pixels is put down without scaling it again (a frame may differ from pass
+// to pass, as what earlier frames left differs). The copies of one cache stay
+// within a fixed budget of memory, the oldest giving way first; a change of
+// scale drops them all.
 //
 // One cache serves one picture element; calls are made on the event thread.
 
@@ -26,22 +28,23 @@ class ScaledImageCache {
 public:
     // Draws `image` with its top-left corner at `topLeft` (in the painter's
     // coordinates): unchanged when the painter does not scale, else from a
-    // scaled copy, placed on whole device pixels.
-    void draw(QPainter& painter, QPoint topLeft, const QImage& image) const;
+    // scaled copy, placed on whole device pixels. `frame` tells which frame of
+    // an animation the image shows (a still picture has only one).
+    void draw(QPainter& painter, QPoint topLeft, const QImage& image, int frame = 0) const;
 
     // The most the scaled copies of one cache hold, in bytes.
     static constexpr std::size_t kBudget = std::size_t(32) << 20;
 
 private:
     struct Copy {
-        std::size_t contentHash;
+        int frame;
         QImage source;
         QImage scaled;
     };
 
-    const QImage& scaledCopy(const QImage& image, QSize size) const;
-    const Copy* findCopy(const QImage& image) const;
-    const Copy& addCopy(const QImage& image) const;
+    const QImage& scaledCopy(const QImage& image, int frame, QSize size) const;
+    const Copy* findCopy(const QImage& image, int frame) const;
+    const Copy& addCopy(const QImage& image, int frame) const;
 
     mutable std::deque<Copy> copies_;  // oldest first, all of size_
     mutable QSize size_;

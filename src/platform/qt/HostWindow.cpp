@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QPainter>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
@@ -122,6 +123,16 @@ bool HostWindow::notePointer(const QEvent& event)
     default:
         return false;
     }
+}
+
+void HostWindow::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    // The display paints all of its own area, so only the bars around it
+    // are filled here, and a pixel's edge inside it where the scaled
+    // display may not reach the pixel's whole width.
+    const QRect inside = proxy_->sceneBoundingRect().toAlignedRect().adjusted(1, 1, -1, -1);
+    for (const QRect& bar : QRegion(rect.toAlignedRect()) - QRegion(inside))
+        painter->fillRect(bar, Qt::black);
 }
 
 void HostWindow::closeEvent(QCloseEvent* event)

@@ -33,6 +33,10 @@ WindowFrame::WindowFrame(QWidget* display, bool framed, const QString& caption)
     : QWidget(display), framed_(framed), caption_(caption)
 {
     setProperty("whWindow", true);
+    // A window covers all of its rectangle (a framed one paints it, a
+    // borderless one's client fills it), so the display's black is never
+    // painted beneath it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     hide();
 }
 
