@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 #include "platform/Screen.h"
+#include "platform/qt/FontWarmUp.h"
 #include "platform/qt/HostWindow.h"
 #include "platform/qt/MessageBoxWindow.h"
 #include "platform/qt/RealClock.h"
@@ -109,6 +110,7 @@ PlatformImpl::PlatformImpl(int& argc, char** argv, PlatformOptions options)
     if (!surroundings_)
         surroundings_ = std::make_shared<RealSurroundings>();
     QApplication& app = application(argc, argv);
+    fontWarmUp_ = std::make_unique<FontWarmUp>();
     app.setQuitOnLastWindowClosed(false);
     useClassicLook(app);
     if (options_.virtualClock) {

@@ -20,6 +20,7 @@ class QSocketNotifier;
 
 namespace platform {
 
+class FontWarmUp;
 class HostWindow;
 class Surroundings;
 class VirtualClock;
@@ -92,6 +93,7 @@ private:
     void reportAtSessionEnd(const QString& text);
 
     PlatformOptions options_;
+    std::unique_ptr<FontWarmUp> fontWarmUp_;
     std::unique_ptr<Clock> clock_;
     VirtualClock* virtualClock_ = nullptr;
     Random random_;
