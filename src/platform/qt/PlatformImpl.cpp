@@ -133,10 +133,6 @@ PlatformImpl::PlatformImpl(int& argc, char** argv, PlatformOptions options)
     host_ = std::make_unique<HostWindow>(display_.get());
     host_->onCloseRequest = [this] { routeCloseRequest(); };
     host_->pointerShape().activeWindow = [this] { return activeWindow(); };
-    if (const QIcon icon = programIcon(); !icon.isNull()) {
-        QApplication::setWindowIcon(icon);
-        host_->setWindowIcon(icon);
-    }
     app.installEventFilter(this);
     installTerminationHandlers();
 }
@@ -147,6 +143,23 @@ PlatformImpl::~PlatformImpl()
     surroundings_.reset();
     host_.reset();  // the scene's proxy owns the display widget
     (void)display_.release();
+}
+
+void PlatformImpl::noteFirstFrame(const QObject* watched, const QEvent& event)
+{
+    if (firstFrameSeen_ || event.type() != QEvent::Paint || watched != host_->viewport())
+        return;
+    firstFrameSeen_ = true;
+    // Once this paint has gone out to the window system.
+    QTimer::singleShot(0, this, [this] { showProgramIcon(); });
+}
+
+void PlatformImpl::showProgramIcon()
+{
+    if (const QIcon icon = programIcon(); !icon.isNull()) {
+        QApplication::setWindowIcon(icon);
+        host_->setWindowIcon(icon);
+    }
 }
 
 int PlatformImpl::setDisplayMode(int width, int height, int frequency)

@@ -85,6 +85,10 @@ private:
     };
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The window icon waits for the first frame: reading its pictures and
+    // handing them to the window system would hold that frame up.
+    void noteFirstFrame(const QObject* watched, const QEvent& event);
+    void showProgramIcon();
     void modalOpened(ModalInfo info);
     void closeIfStuck(QEventLoop& loop, const ModalInfo& info);
     void activate(WindowFrame& window, QWidget* focus);
@@ -105,6 +109,7 @@ private:
     bool hostShown_ = false;
     bool displayInMode_ = false;
     bool terminating_ = false;
+    bool firstFrameSeen_ = false;
     int exitStatus_ = 0;
     QSocketNotifier* signalNotifier_ = nullptr;
     std::shared_ptr<Surroundings> surroundings_;
