@@ -2,12 +2,12 @@
 
 #include "platform/Error.h"
 #include "platform/Screen.h"
-#include "platform/qt/FontWarmUp.h"
 #include "platform/qt/HostWindow.h"
 #include "platform/qt/MessageBoxWindow.h"
 #include "platform/qt/RealClock.h"
 #include "platform/qt/RealSurroundings.h"
 #include "platform/qt/ScreenWindow.h"
+#include "platform/qt/ToolkitWarmUp.h"
 #include "platform/qt/VirtualClock.h"
 
 #include <QApplication>
@@ -110,7 +110,7 @@ PlatformImpl::PlatformImpl(int& argc, char** argv, PlatformOptions options)
     if (!surroundings_)
         surroundings_ = std::make_shared<RealSurroundings>();
     QApplication& app = application(argc, argv);
-    fontWarmUp_ = std::make_unique<FontWarmUp>();
+    warmUp_ = std::make_unique<ToolkitWarmUp>();
     app.setQuitOnLastWindowClosed(false);
     useClassicLook(app);
     if (options_.virtualClock) {

@@ -20,7 +20,7 @@ class QSocketNotifier;
 
 namespace platform {
 
-class FontWarmUp;
+class ToolkitWarmUp;
 class HostWindow;
 class Surroundings;
 class VirtualClock;
@@ -97,7 +97,7 @@ private:
     void reportAtSessionEnd(const QString& text);
 
     PlatformOptions options_;
-    std::unique_ptr<FontWarmUp> fontWarmUp_;
+    std::unique_ptr<ToolkitWarmUp> warmUp_;
     std::unique_ptr<Clock> clock_;
     VirtualClock* virtualClock_ = nullptr;
     Random random_;
