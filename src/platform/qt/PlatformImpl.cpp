@@ -135,6 +135,11 @@ PlatformImpl::PlatformImpl(int& argc, char** argv, PlatformOptions options)
     host_->pointerShape().activeWindow = [this] { return activeWindow(); };
     app.installEventFilter(this);
     installTerminationHandlers();
+    // Full screen, the window's size does not wait for the display's, so it
+    // is mapped now: the window manager's answer comes while the screens are
+    // being built instead of after.
+    if (showsFullScreen())
+        ensureHostShown();
 }
 
 PlatformImpl::~PlatformImpl()
@@ -188,13 +193,23 @@ QSize PlatformImpl::displaySize() const
     return display_->size();
 }
 
+void PlatformImpl::setTitle(const std::string& text)
+{
+    title = text;
+    host_->setWindowTitle(QString::fromStdString(text));
+}
+
+bool PlatformImpl::showsFullScreen() const
+{
+    return options_.fullScreen && !options_.virtualClock;
+}
+
 void PlatformImpl::ensureHostShown()
 {
     if (hostShown_)
         return;
     hostShown_ = true;
-    host_->setWindowTitle(QString::fromStdString(title));
-    if (options_.fullScreen && !options_.virtualClock) {
+    if (showsFullScreen()) {
         host_->showFullScreen();
     } else {
         host_->resize(displaySize());

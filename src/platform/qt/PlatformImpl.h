@@ -40,6 +40,7 @@ public:
     GifDecodingPool& gifs() { return gifs_; }
 
     std::string title;
+    void setTitle(const std::string& text);  // also the host window's
 
     // --- the virtual display ---
     QWidget* display() const { return display_.get(); }
@@ -48,6 +49,9 @@ public:
     int displayFrequency() const;
     QSize displaySize() const;
     void ensureHostShown();
+    // The host starts full screen (the program's own run) rather than as
+    // an ordinary window of the display's size (tests, windowed start).
+    bool showsFullScreen() const;
     // Something under the pointer may have changed: an element moved, showed,
     // hid or changed its state, or a window opened or closed.
     void refreshPointerShape();
