@@ -31,17 +31,23 @@ void Element::rename(const std::string& newName)
 
 void Element::moveTo(int left, int top)
 {
-    setRect({left, top, rect_.width, rect_.height});
+    setRect({left, top, width(), height()});
 }
 
 void Element::resize(int width, int height)
 {
-    setRect({rect_.left, rect_.top, width, height});
+    setRect({left(), top(), width, height});
+}
+
+void Element::takeLateSize(int width, int height) const
+{
+    rect_.width = width;
+    rect_.height = height;
 }
 
 void Element::setRect(const Rect& rect)
 {
-    if (toQRect(rect) == toQRect(rect_))
+    if (toQRect(rect) == toQRect(this->rect()))
         return;
     const Rect old = rect_;
     rect_ = rect;
@@ -54,7 +60,7 @@ void Element::setRect(const Rect& rect)
 void Element::placeChanged()
 {
     if (const ElementWidget* own = widget())
-        own->widget().setGeometry(toQRect(rect_));
+        own->widget().setGeometry(toQRect(rect()));
 }
 
 void Element::stateChanged()
@@ -91,7 +97,7 @@ void Element::noteChangeUnderPointer() const
 
 void Element::repaint() const
 {
-    repaintRect(rect_);
+    repaintRect(rect());
 }
 
 void Element::repaintRect(const Rect& rect) const

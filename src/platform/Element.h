@@ -38,13 +38,17 @@ public:
     // element of the screen carries it (compared without regard to case).
     void rename(const std::string& newName);
 
-    int left() const { return rect_.left; }
-    int top() const { return rect_.top; }
-    int width() const { return rect_.width; }
-    int height() const { return rect_.height; }
-    const Rect& rect() const { return rect_; }
-    void setLeft(int left) { moveTo(left, rect_.top); }
-    void setTop(int top) { moveTo(rect_.left, top); }
+    int left() const { return rect().left; }
+    int top() const { return rect().top; }
+    int width() const { return rect().width; }
+    int height() const { return rect().height; }
+    const Rect& rect() const
+    {
+        settleSize();
+        return rect_;
+    }
+    void setLeft(int left) { moveTo(left, rect().top); }
+    void setTop(int top) { moveTo(rect().left, top); }
     void moveTo(int left, int top);
 
     bool visible() const { return visible_; }
@@ -71,7 +75,7 @@ public:
     // Draws the element at its place; only custom-drawn elements draw here.
     virtual void paint(Canvas&) const {}
     // Whether a press at (x, y) of the parent lands on this element.
-    virtual bool hitTest(int x, int y) const { return rect_.contains(x, y); }
+    virtual bool hitTest(int x, int y) const { return rect().contains(x, y); }
     // Called when the screen draws an area that overlaps the element and that
     // no other window covers, whether the element is shown or not (animated
     // pictures start playing then).
@@ -83,6 +87,12 @@ public:
 protected:
     Element(Screen& screen, Surface* surface, std::string name, Rect rect);
     void resize(int width, int height);
+    // An element whose size takes work to find out (a label sized to its
+    // text) may leave it until its place is first read: it overrides
+    // settleSize() to call takeLateSize() then. Nobody has seen the old size,
+    // so nothing is repainted.
+    virtual void settleSize() const {}
+    void takeLateSize(int width, int height) const;
     void repaint() const;  // asks the surface to redraw the element's rectangle
     Surface* surface() const { return surface_; }
     // Elements that are widgets follow their place and state by default.
@@ -99,7 +109,7 @@ private:
     Screen& screen_;
     Surface* surface_;
     std::string name_;
-    Rect rect_;
+    mutable Rect rect_;  // mutable for takeLateSize() alone
     bool visible_ = true;
     bool enabled_ = true;
     Cursor cursor_ = Cursor::Standard;

@@ -2,6 +2,7 @@
 
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Convert.h"
+#include "platform/qt/Surface.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -10,6 +11,19 @@ namespace platform {
 namespace {
 
 constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop;
+
+// Wrapped text keeps the wrapping width and takes the height it needs.
+QSize sizeOfText(const Font& font, const std::string& caption, bool wordWrap, int wrapWidth)
+{
+    const QFontMetrics metrics(toQFont(font));
+    const QString text = toQString(caption);
+    if (wordWrap) {
+        const QRect bounds = metrics.boundingRect(QRect(0, 0, wrapWidth, 10000),
+                                                  kTextFlags | Qt::TextWordWrap, text);
+        return {wrapWidth, bounds.height()};
+    }
+    return {metrics.horizontalAdvance(text), metrics.height()};
+}
 
 }  // namespace
 
@@ -25,7 +39,13 @@ Label::Label(Screen& screen, Surface* surface, const LabelSpec& spec)
     setCursor(spec.cursor);
     if (!spec.visible)
         hide();
-    fitToText();
+    // Measuring text first loads the font database, which takes longer than
+    // building every screen; a label that nobody sees yet is measured when
+    // its place is first read, by its screen's first drawing at the latest.
+    if (autoSize_ && !surface->isVisible())
+        measurePending_ = true;
+    else
+        fitToText();
 }
 
 void Label::setCaption(const std::string& caption)
@@ -33,24 +53,28 @@ void Label::setCaption(const std::string& caption)
     if (caption == caption_)
         return;
     caption_ = caption;
+    if (measurePending_)
+        return;  // never drawn, nothing to repaint: measured with the new text
     repaint();
     fitToText();
     repaint();
+}
+
+void Label::settleSize() const
+{
+    if (!measurePending_)
+        return;
+    measurePending_ = false;
+    const QSize size = sizeOfText(font_, caption_, wordWrap_, wrapWidth_);
+    takeLateSize(size.width(), size.height());
 }
 
 void Label::fitToText()
 {
     if (!autoSize_)
         return;
-    const QFontMetrics metrics(toQFont(font_));
-    const QString text = toQString(caption_);
-    if (wordWrap_) {
-        const QRect bounds = metrics.boundingRect(QRect(0, 0, wrapWidth_, 10000),
-                                                  kTextFlags | Qt::TextWordWrap, text);
-        resize(wrapWidth_, bounds.height());
-        return;
-    }
-    resize(metrics.horizontalAdvance(text), metrics.height());
+    const QSize size = sizeOfText(font_, caption_, wordWrap_, wrapWidth_);
+    resize(size.width(), size.height());
 }
 
 void Label::paint(Canvas& canvas) const

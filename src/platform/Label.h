@@ -35,6 +35,7 @@ public:
     void paint(Canvas& canvas) const override;
 
 private:
+    void settleSize() const override;
     void fitToText();
 
     std::string caption_;
@@ -43,6 +44,7 @@ private:
     bool autoSize_;
     bool wordWrap_;
     int wrapWidth_;
+    mutable bool measurePending_ = false;
 };
 
 }  // namespace platform

@@ -27,7 +27,7 @@ Random& Platform::random() { return impl_->random(); }
 
 void Platform::setApplicationTitle(const std::string& title)
 {
-    impl_->title = title;
+    impl_->setTitle(title);
     QCoreApplication::setApplicationName(QString::fromStdString(title));
 }
 

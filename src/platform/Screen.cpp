@@ -3,6 +3,7 @@
 #include "platform/Error.h"
 #include "platform/Platform.h"
 #include "platform/qt/Convert.h"
+#include "platform/qt/LateFileIconEngine.h"
 #include "platform/qt/ScreenFrame.h"
 #include "platform/qt/ScreenWindow.h"
 #include "platform/qt/Surface.h"
@@ -28,8 +29,10 @@ Screen::Screen(Platform& platform, const Options& options) : platform_(platform)
     window_ = std::make_unique<ScreenWindow>(*this, frame::display(platform),
                                              options.style == Style::Dialog,
                                              toQString(options.caption), toQColor(options.background));
-    if (!options.icon.empty())
-        window_->setWindowIcon(QIcon(QStringLiteral(":/pictures/") + toQString(options.icon)));
+    if (!options.icon.empty()) {
+        const QString path = QStringLiteral(":/pictures/") + toQString(options.icon);
+        window_->setWindowIcon(iconReadWhenFirstNeeded(path));
+    }
     window_->setMaximumSize(options.maxWidth > 0 ? options.maxWidth : QWIDGETSIZE_MAX,
                             options.maxHeight > 0 ? options.maxHeight : QWIDGETSIZE_MAX);
     window_->setClientSize(QSize(options.clientWidth, options.clientHeight));

@@ -7,6 +7,7 @@
 #include "platform/qt/RealClock.h"
 #include "platform/qt/RealSurroundings.h"
 #include "platform/qt/ScreenWindow.h"
+#include "platform/qt/ToolkitWarmUp.h"
 #include "platform/qt/VirtualClock.h"
 
 #include <QApplication>
@@ -109,6 +110,7 @@ PlatformImpl::PlatformImpl(int& argc, char** argv, PlatformOptions options)
     if (!surroundings_)
         surroundings_ = std::make_shared<RealSurroundings>();
     QApplication& app = application(argc, argv);
+    warmUp_ = std::make_unique<ToolkitWarmUp>();
     app.setQuitOnLastWindowClosed(false);
     useClassicLook(app);
     if (options_.virtualClock) {
@@ -131,12 +133,13 @@ PlatformImpl::PlatformImpl(int& argc, char** argv, PlatformOptions options)
     host_ = std::make_unique<HostWindow>(display_.get());
     host_->onCloseRequest = [this] { routeCloseRequest(); };
     host_->pointerShape().activeWindow = [this] { return activeWindow(); };
-    if (const QIcon icon = programIcon(); !icon.isNull()) {
-        QApplication::setWindowIcon(icon);
-        host_->setWindowIcon(icon);
-    }
     app.installEventFilter(this);
     installTerminationHandlers();
+    // Full screen, the window's size does not wait for the display's, so it
+    // is mapped now: the window manager's answer comes while the screens are
+    // being built instead of after.
+    if (showsFullScreen())
+        ensureHostShown();
 }
 
 PlatformImpl::~PlatformImpl()
@@ -145,6 +148,23 @@ PlatformImpl::~PlatformImpl()
     surroundings_.reset();
     host_.reset();  // the scene's proxy owns the display widget
     (void)display_.release();
+}
+
+void PlatformImpl::noteFirstFrame(const QObject* watched, const QEvent& event)
+{
+    if (firstFrameSeen_ || event.type() != QEvent::Paint || watched != host_->viewport())
+        return;
+    firstFrameSeen_ = true;
+    // Once this paint has gone out to the window system.
+    QTimer::singleShot(0, this, [this] { showProgramIcon(); });
+}
+
+void PlatformImpl::showProgramIcon()
+{
+    if (const QIcon icon = programIcon(); !icon.isNull()) {
+        QApplication::setWindowIcon(icon);
+        host_->setWindowIcon(icon);
+    }
 }
 
 int PlatformImpl::setDisplayMode(int width, int height, int frequency)
@@ -173,13 +193,23 @@ QSize PlatformImpl::displaySize() const
     return display_->size();
 }
 
+void PlatformImpl::setTitle(const std::string& text)
+{
+    title = text;
+    host_->setWindowTitle(QString::fromStdString(text));
+}
+
+bool PlatformImpl::showsFullScreen() const
+{
+    return options_.fullScreen && !options_.virtualClock;
+}
+
 void PlatformImpl::ensureHostShown()
 {
     if (hostShown_)
         return;
     hostShown_ = true;
-    host_->setWindowTitle(QString::fromStdString(title));
-    if (options_.fullScreen && !options_.virtualClock) {
+    if (showsFullScreen()) {
         host_->showFullScreen();
     } else {
         host_->resize(displaySize());

@@ -20,6 +20,7 @@ class QSocketNotifier;
 
 namespace platform {
 
+class ToolkitWarmUp;
 class HostWindow;
 class Surroundings;
 class VirtualClock;
@@ -39,6 +40,7 @@ public:
     GifDecodingPool& gifs() { return gifs_; }
 
     std::string title;
+    void setTitle(const std::string& text);  // also the host window's
 
     // --- the virtual display ---
     QWidget* display() const { return display_.get(); }
@@ -47,6 +49,9 @@ public:
     int displayFrequency() const;
     QSize displaySize() const;
     void ensureHostShown();
+    // The host starts full screen (the program's own run) rather than as
+    // an ordinary window of the display's size (tests, windowed start).
+    bool showsFullScreen() const;
     // Something under the pointer may have changed: an element moved, showed,
     // hid or changed its state, or a window opened or closed.
     void refreshPointerShape();
@@ -84,6 +89,10 @@ private:
     };
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The window icon waits for the first frame: reading its pictures and
+    // handing them to the window system would hold that frame up.
+    void noteFirstFrame(const QObject* watched, const QEvent& event);
+    void showProgramIcon();
     void modalOpened(ModalInfo info);
     void closeIfStuck(QEventLoop& loop, const ModalInfo& info);
     void activate(WindowFrame& window, QWidget* focus);
@@ -92,6 +101,7 @@ private:
     void reportAtSessionEnd(const QString& text);
 
     PlatformOptions options_;
+    std::unique_ptr<ToolkitWarmUp> warmUp_;
     std::unique_ptr<Clock> clock_;
     VirtualClock* virtualClock_ = nullptr;
     Random random_;
@@ -103,6 +113,7 @@ private:
     bool hostShown_ = false;
     bool displayInMode_ = false;
     bool terminating_ = false;
+    bool firstFrameSeen_ = false;
     int exitStatus_ = 0;
     QSocketNotifier* signalNotifier_ = nullptr;
     std::shared_ptr<Surroundings> surroundings_;

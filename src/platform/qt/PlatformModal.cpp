@@ -159,6 +159,7 @@ void PlatformImpl::routeCloseRequest()
 
 bool PlatformImpl::eventFilter(QObject* watched, QEvent* event)
 {
+    noteFirstFrame(watched, *event);
     if (!isInputEvent(event->type()) || !watched->isWidgetType())
         return false;
     if (event->type() == QEvent::KeyPress && isHostKey(static_cast<QKeyEvent&>(*event))) {
