@@ -25,6 +25,10 @@ QRect deviceArea(const QTransform& device, QPoint topLeft, QSize size)
 void ScaledImageCache::draw(QPainter& painter, QPoint topLeft, const QImage& image, int frame) const
 {
     const QTransform device = painter.deviceTransform();
+    if (device.type() <= QTransform::TxTranslate) {
+        drawUnfiltered(painter, topLeft, image);
+        return;
+    }
     if (!scalesOnly(device)) {
         painter.drawImage(topLeft, image);
         return;
@@ -38,11 +42,18 @@ void ScaledImageCache::draw(QPainter& painter, QPoint topLeft, const QImage& ima
     // there (the view's scale, the widget's place in the window) is undone.
     painter.resetTransform();
     painter.setWorldTransform(painter.deviceTransform().inverted());
-    // Already at the device's scale, so no filtering: without the hint Qt
-    // blends the copy in one pass instead of scanline by scanline.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(area.topLeft(), copy);
+    drawUnfiltered(painter, area.topLeft(), copy);
     painter.restore();
+}
+
+void ScaledImageCache::drawUnfiltered(QPainter& painter, QPoint topLeft, const QImage& image)
+{
+    // Pixel for pixel, so no filtering: without the hint Qt blends the image
+    // in one pass instead of scanline by scanline through its thread pool.
+    const bool filtering = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(topLeft, image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, filtering);
 }
 
 const QImage& ScaledImageCache::scaledCopy(const QImage& image, int frame, QSize size) const

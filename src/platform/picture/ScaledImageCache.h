@@ -36,6 +36,8 @@ public:
     static constexpr std::size_t kBudget = std::size_t(32) << 20;
 
 private:
+    static void drawUnfiltered(QPainter& painter, QPoint topLeft, const QImage& image);
+
     struct Copy {
         int frame;
         QImage source;
