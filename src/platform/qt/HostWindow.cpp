@@ -24,6 +24,10 @@ HostWindow::HostWindow(QWidget* display)
     pointerShape_ = std::make_unique<PointerShape>(*this, *proxy_);
     setScene(scene);
     setBackgroundBrush(Qt::black);
+    // The display and the bars around it cover the whole view (see
+    // drawBackground), so the viewport's own background is never seen.
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
