@@ -9,6 +9,7 @@
 //                 [--keep DIR] [--still-ms MS]
 
 #include "FirstFrameTimer.h"
+#include "ProgramCopy.h"
 #include "ScreenWatcher.h"
 #include "TestDisplay.h"
 
@@ -91,21 +92,6 @@ Screenshot barePicture(int width, int height)
         }
     }
     return picture;
-}
-
-// A copy of the program in a folder of its own, with a data.pac that says
-// the info dialog has been seen: the bench times an ordinary start, whose first
-// frame is the start screen, and leaves the build's own data.pac alone.
-fs::path programCopyIn(const fs::path& folder, const fs::path& program)
-{
-    const fs::path copy = folder / program.filename();
-    fs::copy_file(program, copy, fs::copy_options::overwrite_existing);
-    std::FILE* settings = std::fopen((folder / "data.pac").c_str(), "wb");
-    if (settings == nullptr)
-        throw std::runtime_error("cannot write data.pac in " + folder.string());
-    std::fputs("[settings]\r\ninfo=1\r\n", settings);
-    std::fclose(settings);
-    return copy;
 }
 
 void keep(const Options& options, const Screenshot& shot, const std::string& name)
