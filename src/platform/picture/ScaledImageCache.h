@@ -32,10 +32,10 @@ public:
     // an animation the image shows (a still picture has only one).
     void draw(QPainter& painter, QPoint topLeft, const QImage& image, int frame = 0) const;
 
+private:
     // The most the scaled copies of one cache hold, in bytes.
     static constexpr std::size_t kBudget = std::size_t(32) << 20;
 
-private:
     static void drawUnfiltered(QPainter& painter, QPoint topLeft, const QImage& image);
 
     struct Copy {

@@ -4,9 +4,7 @@
 #include "platform/Platform.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Convert.h"
-#include "platform/qt/PlatformImpl.h"
 #include "platform/qt/ScreenFrame.h"
-#include "platform/qt/WindowFrame.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -24,25 +22,6 @@ MouseButton toMouseButton(Qt::MouseButton button)
     if (button == Qt::MiddleButton)
         return MouseButton::Middle;
     return MouseButton::Left;
-}
-
-// The part of `region` (in the surface's coordinates) that no window above
-// the surface's own covers. Windows paint every covered window too when the
-// whole view is repainted, so a paint alone does not mean it was seen.
-QRegion uncoveredPart(QWidget& surface, QRegion region)
-{
-    WindowFrame* window = windowOf(&surface);
-    const QWidget* display = window ? window->parentWidget() : nullptr;
-    if (!display)
-        return region;
-    const QPoint origin = surface.mapTo(display, QPoint(0, 0));
-    const QObjectList& stack = display->children();  // bottom to top
-    for (qsizetype at = stack.indexOf(static_cast<QObject*>(window)) + 1; at < stack.size(); ++at) {
-        const auto* above = qobject_cast<const QWidget*>(stack.at(at));
-        if (above && !above->isHidden())
-            region -= QRegion(above->geometry().translated(-origin));
-    }
-    return region;
 }
 
 }  // namespace
@@ -100,9 +79,11 @@ void Surface::paintEvent(QPaintEvent* event)
     }
 }
 
-void Surface::noteElementsDrawn(const QRegion& region)
+void Surface::noteElementsDrawn(const QRegion& region) const
 {
-    const QRegion seen = uncoveredPart(*this, region);
+    // Only what no window covers counts: when the whole view is repainted,
+    // a paint alone does not mean it was seen.
+    const QRegion seen = visibleRegion() & region;
     for (Element* element : elements_) {
         if (seen.intersects(toQRect(element->rect())))
             element->noteAreaDrawn();

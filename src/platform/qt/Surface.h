@@ -34,7 +34,7 @@ private:
     Element* elementAt(QPoint point) const;
     // Tells every element in the part of `region` that no window covers that
     // it was drawn in view (which starts a picture waiting for that).
-    void noteElementsDrawn(const QRegion& region);
+    void noteElementsDrawn(const QRegion& region) const;
 
     Platform& platform_;
     QColor background_;
