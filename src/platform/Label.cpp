@@ -84,7 +84,7 @@ void Label::paint(Canvas& canvas) const
     if (background_)
         painter.fillRect(area, toQColor(*background_));
     painter.save();
-    painter.setClipRect(area);
+    painter.setClipRect(area, Qt::IntersectClip);
     painter.setFont(toQFont(font_));
     painter.setPen(toQColor(font_.colour));
     painter.drawText(area, kTextFlags | (wordWrap_ ? Qt::TextWordWrap : 0), toQString(caption_));

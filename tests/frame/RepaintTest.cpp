@@ -1,17 +1,22 @@
 // What a change on a screen repaints in the host window's view: pictures
 // changed at one moment are repainted in one go, each over its own area and
 // not the band between them; a change under a window that covers it
-// repaints nothing; and the parts a region is cut into come back whole.
+// repaints nothing; a change drawn straight into the view looks as the
+// scene draws it, and where a widget or a window lies over it, they stay on
+// top; and the parts a region is cut into come back whole.
 
 #include "FrameFixture.h"
 
-#include "platform/qt/DisplayProxy.h"
+#include "platform/qt/RegionParts.h"
 #include "platform/qt/HostWindow.h"
+#include "platform/qt/ScreenWindow.h"
+#include "platform/qt/Surface.h"
 
 #include <QCoreApplication>
 #include <QPaintEvent>
+#include <QScreen>
 
-using platform::DisplayProxy;
+using platform::separateParts;
 using platform::ModalInfo;
 
 namespace {
@@ -36,14 +41,139 @@ protected:
 
 class RepaintTest : public FrameTest {
 protected:
+    // Answers to a window come from within the delivery of a posted event,
+    // where a nested processEvents() leaves the view's paint request waiting;
+    // sending the posted events ourselves lets it through.
     void settle()
     {
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents();
             QCoreApplication::processEvents();
+        }
     }
 
     PaintRecorder recorder{*h.impl().host().viewport()};
 };
+
+// A change drawn with the view at its own size and at the scales of a
+// resized window (with bars at the sides or above and below).
+class DirectDrawingTest : public RepaintTest, public testing::WithParamInterface<QSize> {
+protected:
+    DirectDrawingTest()
+    {
+        platform::Screen& screen = makeScreen("Main", true);
+        h.impl().host().resize(GetParam());
+        settle();
+        main = &screen;
+    }
+
+    platform::Label& addCaption(int left, int top)
+    {
+        platform::LabelSpec spec;
+        spec.name = "Caption";
+        spec.left = left;
+        spec.top = top;
+        spec.caption = "Schaurig schön";
+        spec.font = {"Arial", -16, true, false, platform::kWhite};
+        return main->addLabel(spec);
+    }
+
+    // What the view's window shows, painted change by change.
+    QImage shown()
+    {
+        auto& host = h.impl().host();
+        return host.screen()->grabWindow(host.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // What the window shows once the changes are painted, and the whole
+    // view drawn afresh, through the scene.
+    void expectShownAsDrawnAfresh()
+    {
+        settle();
+        const QImage painted = shown();
+        EXPECT_TRUE(painted == drawnAfresh()) << "the window shows what a fresh drawing does not";
+    }
+
+    // The whole view drawn afresh, through the scene.
+    QImage drawnAfresh()
+    {
+        return h.impl().host().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    platform::Screen* main = nullptr;
+};
+
+// Counts the paint events a widget gets: the scene renders a surface by
+// sending it one, the view's direct drawing does not.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+TEST_P(DirectDrawingTest, AChangeDrawnStraightIntoTheViewLooksAsTheSceneDrawsIt)
+{
+    auto& picture = addPicture(*main, "Picture", 100, 100, "test/red.bmp");
+    addCaption(95, 110);  // over the picture and beyond it
+    picture.hide();
+    settle();
+    const PaintCounter surfacePaints(main->window().surface());
+    const QImage before = shown();
+
+    picture.show();
+    settle();
+
+    EXPECT_EQ(surfacePaints.count, 0) << "the change went through the scene";
+    EXPECT_FALSE(shown() == before);
+    expectShownAsDrawnAfresh();
+}
+
+TEST_P(DirectDrawingTest, AWidgetOverAChangedPictureStaysOnTop)
+{
+    auto& picture = addPicture(*main, "Picture", 100, 100, "test/red.bmp");
+    platform::PushButtonSpec button;
+    button.name = "Button";
+    button.left = 120;
+    button.top = 110;
+    button.caption = "OK";
+    main->addPushButton(button);
+    settle();
+
+    picture.hide();
+    expectShownAsDrawnAfresh();
+    picture.show();
+    expectShownAsDrawnAfresh();
+}
+
+TEST_P(DirectDrawingTest, AWindowOverPartOfAChangedPictureStaysOnTop)
+{
+    auto& picture = addPicture(*main, "Picture", 480, 330, "test/red.bmp");
+    auto& cover = makeScreen("Cover");
+    cover.setBounds(0, 0, 200, 100);  // centred: its corner lies over the picture
+    h.answerNext([&](ModalInfo& screen) {
+        settle();
+        picture.hide();
+        expectShownAsDrawnAfresh();
+        picture.show();
+        expectShownAsDrawnAfresh();
+        screen.reject();
+    });
+    cover.showModal();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DirectDrawingTest,
+                         testing::Values(QSize(800, 600), QSize(1150, 640), QSize(900, 1000)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width()) + "x"
+                                 + std::to_string(info.param.height());
+                         });
 
 TEST_F(RepaintTest, PicturesChangedAtOneMomentAreRepaintedTogetherEachOverItsOwnArea)
 {
@@ -85,7 +215,7 @@ TEST_F(RepaintTest, AChangeUnderAWindowThatCoversItRepaintsNothing)
     EXPECT_EQ(h.pixel(120, 115), qRgb(0, 0, 0));  // seen again once uncovered
 }
 
-TEST(DisplayProxyParts, TouchingRectanglesOfARegionComeBackAsOnePart)
+TEST(RegionParts, TouchingRectanglesOfARegionComeBackAsOnePart)
 {
     const QRect torch(10, 100, 50, 130);
     const QRect title(200, 20, 180, 90);
@@ -105,7 +235,7 @@ TEST(DisplayProxyParts, TouchingRectanglesOfARegionComeBackAsOnePart)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<QRect> parts = DisplayProxy::separateParts(c.region);
+        std::vector<QRect> parts = separateParts(c.region);
         auto byLeft = [](const QRect& a, const QRect& b) { return a.left() < b.left(); };
         std::sort(parts.begin(), parts.end(), byLeft);
         EXPECT_EQ(parts, c.parts);

@@ -1,9 +1,12 @@
 #include "platform/qt/HostWindow.h"
 
-#include "platform/qt/DisplayProxy.h"
+#include "platform/qt/DirectDrawing.h"
+#include "platform/qt/RegionParts.h"
+#include "platform/qt/Surface.h"
 #include "platform/qt/WindowedPlace.h"
 
 #include <QCloseEvent>
+#include <QPaintEvent>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QGraphicsProxyWidget>
@@ -19,7 +22,8 @@ HostWindow::HostWindow(QWidget* display)
 {
     auto* scene = new QGraphicsScene(this);
     scene->setBackgroundBrush(Qt::black);
-    proxy_ = new DisplayProxy(display);
+    proxy_ = new QGraphicsProxyWidget;
+    proxy_->setWidget(display);
     scene->addItem(proxy_);
     pointerShape_ = std::make_unique<PointerShape>(*this, *proxy_);
     setScene(scene);
@@ -45,7 +49,7 @@ void HostWindow::displayResized()
 
 void HostWindow::repaintDisplayArea(const QRegion& area)
 {
-    const QTransform toView = proxy_->sceneTransform() * viewportTransform();
+    const QTransform toView = displayToView();
     QRegion inView;
     for (const QRect& rect : area) {
         // A pixel beyond the rounded edge: the scaled drawing of the edge
@@ -53,6 +57,52 @@ void HostWindow::repaintDisplayArea(const QRegion& area)
         inView += toView.mapRect(QRectF(rect)).toAlignedRect().adjusted(-1, -1, 1, 1);
     }
     viewport()->update(inView);
+}
+
+QTransform HostWindow::displayToView() const
+{
+    return proxy_->sceneTransform() * viewportTransform();
+}
+
+void HostWindow::paintEvent(QPaintEvent* event)
+{
+    std::vector<QRect> throughScene;
+    {
+        QPainter painter;  // begun at the first part drawn directly
+        for (const QRect& part : separateParts(event->region())) {
+            if (!drawDirectly(painter, part))
+                throughScene.push_back(part);
+        }
+    }
+    for (const QRect& part : throughScene) {
+        QPaintEvent partEvent(part);
+        QGraphicsView::paintEvent(&partEvent);
+    }
+}
+
+bool HostWindow::drawDirectly(QPainter& painter, const QRect& part)
+{
+    // Only inside the display's whole pixels, where no bar is seen, and only
+    // while no other item (a list's menu) lies in the scene.
+    const QTransform toView = displayToView();
+    const QRect inside = toView.mapRect(QRectF(proxy_->rect())).toAlignedRect().adjusted(1, 1, -1, -1);
+    if (!inside.contains(part) || scene()->items().size() != 1)
+        return false;
+    const QRect area = toView.inverted().mapRect(QRectF(part)).toAlignedRect();
+    Surface* surface = surfaceShowingAlone(*proxy_->widget(), area);
+    if (!surface)
+        return false;
+    if (!painter.isActive()) {
+        painter.begin(viewport());
+        painter.setRenderHints(renderHints());
+    }
+    const QPoint place = surface->mapTo(proxy_->widget(), QPoint(0, 0));
+    painter.save();
+    painter.setClipRect(part);
+    painter.setTransform(QTransform::fromTranslate(place.x(), place.y()) * toView);
+    surface->paintArea(painter, area.translated(-place));
+    painter.restore();
+    return true;
 }
 
 void HostWindow::fitDisplay()

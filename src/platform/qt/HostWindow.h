@@ -35,9 +35,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void drawBackground(QPainter* painter, const QRectF& rect) override;
 
 private:
+    // Draws this part of the view straight from the one surface that shows
+    // there, when one alone does; false leaves it to the scene.
+    bool drawDirectly(QPainter& painter, const QRect& part);
+    QTransform displayToView() const;
     void fitDisplay();
     void leaveFullScreen();
     bool notePointer(const QEvent& event);

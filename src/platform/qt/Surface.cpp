@@ -62,20 +62,26 @@ void Surface::updateArea(const QRect& area)
 
 void Surface::paintEvent(QPaintEvent* event)
 {
-    const QRegion region = event->region().intersected(rect());
-    noteElementsDrawn(region);
     QPainter painter(this);
+    paintArea(painter, event->region().intersected(rect()));
+}
+
+void Surface::paintArea(QPainter& painter, const QRegion& area) const
+{
+    noteElementsDrawn(area);
     Canvas canvas(painter);
     // One rectangle at a time: under a clip of several rectangles Qt draws
     // every picture scanline by scanline, spread over a thread pool, where
     // under one rectangle it blends the picture in one pass.
-    for (const QRect& part : region) {
-        painter.setClipRect(part);
+    for (const QRect& part : area) {
+        painter.save();
+        painter.setClipRect(part, Qt::IntersectClip);
         painter.fillRect(part, background_);
         for (Element* element : elements_) {
             if (element->visible() && part.intersects(toQRect(element->rect())))
                 element->paint(canvas);
         }
+        painter.restore();
     }
 }
 

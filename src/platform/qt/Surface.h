@@ -5,8 +5,11 @@
 // child widgets and so lie above everything it draws.
 
 #include <QColor>
+#include <QRegion>
 #include <QWidget>
 #include <vector>
+
+class QPainter;
 
 namespace platform {
 
@@ -23,6 +26,10 @@ public:
     // The pointer's shape over `point`: that of the element a press there
     // would reach, the arrow where none would.
     Qt::CursorShape cursorAt(QPoint point) const;
+    // Draws this area (in the surface's coordinates) with whatever the
+    // painter maps the surface's coordinates to: the surface's own paint and
+    // the host window's direct drawing both come here.
+    void paintArea(QPainter& painter, const QRegion& area) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
