@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QPaintEvent>
 #include <QScreen>
+#include <QTest>
 
 using platform::separateParts;
 using platform::ModalInfo;
@@ -62,7 +63,12 @@ protected:
     DirectDrawingTest()
     {
         platform::Screen& screen = makeScreen("Main", true);
-        h.impl().host().resize(GetParam());
+        auto& host = h.impl().host();
+        host.resize(GetParam());
+        // On an X server the window is mapped, placed and drawn a little
+        // later; the changes are to come after that.
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&host));
+        QTest::qWait(200);
         settle();
         main = &screen;
     }
