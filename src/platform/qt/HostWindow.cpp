@@ -66,11 +66,17 @@ QTransform HostWindow::displayToView() const
 
 void HostWindow::paintEvent(QPaintEvent* event)
 {
+    const QTransform toView = displayToView();
+    // Drawn directly only inside the display's whole pixels, where no bar is
+    // seen, and only while no other item (a list's menu) lies in the scene.
+    const QRect direct = scene()->items().size() == 1
+        ? toView.mapRect(QRectF(proxy_->rect())).toAlignedRect().adjusted(1, 1, -1, -1)
+        : QRect();
     std::vector<QRect> throughScene;
     {
         QPainter painter;  // begun at the first part drawn directly
         for (const QRect& part : separateParts(event->region())) {
-            if (!drawDirectly(painter, part))
+            if (!direct.contains(part) || !drawDirectly(painter, toView, part))
                 throughScene.push_back(part);
         }
     }
@@ -80,14 +86,8 @@ void HostWindow::paintEvent(QPaintEvent* event)
     }
 }
 
-bool HostWindow::drawDirectly(QPainter& painter, const QRect& part)
+bool HostWindow::drawDirectly(QPainter& painter, const QTransform& toView, const QRect& part)
 {
-    // Only inside the display's whole pixels, where no bar is seen, and only
-    // while no other item (a list's menu) lies in the scene.
-    const QTransform toView = displayToView();
-    const QRect inside = toView.mapRect(QRectF(proxy_->rect())).toAlignedRect().adjusted(1, 1, -1, -1);
-    if (!inside.contains(part) || scene()->items().size() != 1)
-        return false;
     const QRect area = toView.inverted().mapRect(QRectF(part)).toAlignedRect();
     Surface* surface = surfaceShowingAlone(*proxy_->widget(), area);
     if (!surface)

@@ -41,7 +41,7 @@ protected:
 private:
     // Draws this part of the view straight from the one surface that shows
     // there, when one alone does; false leaves it to the scene.
-    bool drawDirectly(QPainter& painter, const QRect& part);
+    bool drawDirectly(QPainter& painter, const QTransform& toView, const QRect& part);
     QTransform displayToView() const;
     void fitDisplay();
     void leaveFullScreen();
