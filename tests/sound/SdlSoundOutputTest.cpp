@@ -1,7 +1,8 @@
 // The SDL output where sound goes missing: which drivers it tries, that
 // without any audio server it stays silent, never counts as playing and says
-// so in one line on stderr instead of the audio libraries' own noise, and
-// that it is heard again once a restarted audio server is back.
+// so in one line on stderr instead of the audio libraries' own noise, that it
+// closes its device while quiet and is heard again after, and that it is
+// heard again once a restarted audio server is back.
 
 #include "platform/sound/AudioDriverChoice.h"
 #include "platform/sound/SdlSoundOutput.h"
@@ -16,7 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 namespace {
@@ -92,35 +96,93 @@ TEST(SdlSoundOutputWithoutAudioServer, PlaysNothingCountsNothingAsPlayingAndSays
     EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 1) << written;
 }
 
-TEST(SdlSoundOutputAfterAudioServerRestart, IsHeardAgainOnTheServerThatCameBack)
+// Threads of this process whose name SDL gives its audio devices' threads.
+int sdlAudioThreads()
 {
-    PrivateAudioServer server;
-    if (!server.start())
-        GTEST_SKIP() << "no PulseAudio server can be started here";
-    const ScopedEnvironment pulse("PULSE_SERVER", server.address().c_str());
-    TempFolder folder;
-    const auto sound = (folder.path() / "tone.wav").string();
-    writeFile(sound, pcm16Wave(tone(440, 1.0, 0.5)));
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        count += name.starts_with("SDLAudio") ? 1 : 0;
+    }
+    return count;
+}
 
-    platform::SdlSoundOutput output;
+// What an output of a test's own hears on a test's own audio server.
+class SdlSoundOutputOnItsOwnServer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!server_.start())
+            GTEST_SKIP() << "no PulseAudio server can be started here";
+        pulse_.emplace("PULSE_SERVER", server_.address().c_str());
+        writeFile(sound_, pcm16Wave(tone(440, 0.6, 0.5)));
+    }
+
+    // Plays the tone on `output` and tells whether the server's sink played it.
+    bool isHeard(platform::SdlSoundOutput& output)
+    {
+        MonitorRecorder recorder(server_.monitor());
+        EXPECT_TRUE(recorder.waitUntilRecording(15000));
+        waitMillis(2000);  // a brand-new sink holds up its first moments of sound
+        const auto start = recorder.samples().size();
+        output.play(sound_);
+        EXPECT_TRUE(waitFor([&] { return !output.isPlaying(); }, 5000));
+        waitMillis(500);
+        const std::span<const std::int16_t> heard(recorder.samples());
+        return ToneMeter(MonitorRecorder::sampleRate).loudestBlockLevel(heard.subspan(start), 440) > 0.25;
+    }
+
+    PrivateAudioServer server_;
+    std::optional<ScopedEnvironment> pulse_;
+    TempFolder folder_;
+    const std::string sound_ = (folder_.path() / "tone.wav").string();
+};
+
+TEST_F(SdlSoundOutputOnItsOwnServer, ClosesTheDeviceWhenQuietAndOpensItForTheNextSound)
+{
+    platform::SdlSoundOutput output(std::chrono::milliseconds(300));
     ASSERT_TRUE(output.isOpen());
-    output.play(sound);
-    EXPECT_TRUE(output.isPlaying());
-    server.stop();
-    EXPECT_TRUE(waitFor([&] { return !output.isPlaying(); }, 5000))
-        << "a sound on a server that is gone would silence every thunder";
+    EXPECT_EQ(sdlAudioThreads(), 1);
+    output.play(sound_);
+    waitMillis(400);
+    EXPECT_TRUE(output.isOpen()) << "a sound that still plays keeps the device open";
 
-    ASSERT_TRUE(server.start());
-    MonitorRecorder recorder(server.monitor());
-    ASSERT_TRUE(recorder.waitUntilRecording(15000));
-    waitMillis(2000);  // a brand-new sink holds up its first moments of sound
-    const auto start = recorder.samples().size();
-    output.play(sound);
-    EXPECT_EQ(output.opens(), 2) << "the device is opened afresh";
-    EXPECT_TRUE(waitFor([&] { return !output.isPlaying(); }, 5000));
-    waitMillis(500);
-    const std::span<const std::int16_t> heard(recorder.samples());
-    EXPECT_GT(ToneMeter(MonitorRecorder::sampleRate).loudestBlockLevel(heard.subspan(start), 440), 0.25);
+    EXPECT_TRUE(waitFor([&] { return !output.isOpen(); }, 3000)) << "the device is closed once quiet";
+    EXPECT_TRUE(waitFor([] { return sdlAudioThreads() == 0; }, 3000))
+        << "a closed device streams no silence";
+    EXPECT_TRUE(isHeard(output)) << "the next sound opens the device again";
+    EXPECT_EQ(output.opens(), 1) << "the audio system was not started afresh";
+}
+
+TEST_F(SdlSoundOutputOnItsOwnServer, IsHeardAgainOnAServerThatRestarted)
+{
+    struct Case {
+        const char* whenTheServerStops;
+        bool whilePlaying;
+    };
+    for (const auto& [whenTheServerStops, whilePlaying] :
+         {Case{"while a sound plays", true}, Case{"while the device is closed for quiet", false}}) {
+        SCOPED_TRACE(whenTheServerStops);
+        platform::SdlSoundOutput output(std::chrono::milliseconds(300));
+        ASSERT_TRUE(output.isOpen());
+        output.play(sound_);
+        if (whilePlaying)
+            EXPECT_TRUE(output.isPlaying());
+        else
+            ASSERT_TRUE(waitFor([&] { return !output.isOpen(); }, 3000));
+        server_.stop();
+        EXPECT_TRUE(waitFor([&] { return !output.isPlaying(); }, 5000))
+            << "a sound on a server that is gone would silence every thunder";
+
+        ASSERT_TRUE(server_.start());
+        EXPECT_TRUE(isHeard(output));
+        // A device still open on the server that went away is mute for good.
+        if (whilePlaying) {
+            EXPECT_EQ(output.opens(), 2) << "the audio system is started afresh";
+        }
+    }
 }
 
 }  // namespace

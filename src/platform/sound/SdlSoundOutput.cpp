@@ -20,8 +20,11 @@ constexpr auto reopenPause = std::chrono::seconds(2);
 
 }  // namespace
 
-SdlSoundOutput::SdlSoundOutput()
+SdlSoundOutput::SdlSoundOutput(std::chrono::milliseconds quietBeforeClosing)
 {
+    quietTimer_.setSingleShot(true);
+    quietTimer_.setInterval(quietBeforeClosing);
+    QObject::connect(&quietTimer_, &QTimer::timeout, [this] { closeWhenQuiet(); });
     std::string fault;
     sdl_ = SdlLibrary::get(fault);
     if (sdl_ == nullptr) {
@@ -33,7 +36,10 @@ SdlSoundOutput::SdlSoundOutput()
 
 SdlSoundOutput::~SdlSoundOutput()
 {
+    finishClosing();
     close();
+    if (resting_)
+        sdl_->quitSubSystem(subsystems);
     if (sdl_ != nullptr && sdl_->wasInit(0) == 0)
         sdl_->quit();
 }
@@ -46,6 +52,7 @@ void SdlSoundOutput::play(const std::string& path)
         return;
     if (Mix_Chunk* chunk = chunkFor(path))
         sdl_->playChannel(-1, chunk, 0);
+    quietTimer_.start();
 }
 
 bool SdlSoundOutput::isPlaying() const
@@ -73,13 +80,21 @@ bool SdlSoundOutput::open()
         warnOnce(sdl_->getError());
         return false;
     }
-    if (sdl_->openAudio(sampleRate, MIX_DEFAULT_FORMAT, stereo, bufferSamples) != 0) {
-        warnOnce(sdl_->getError());
+    if (!openDevice()) {
         sdl_->quitSubSystem(subsystems);
         return false;
     }
-    open_ = true;
     ++opens_;
+    return true;
+}
+
+bool SdlSoundOutput::openDevice()
+{
+    if (sdl_->openAudio(sampleRate, MIX_DEFAULT_FORMAT, stereo, bufferSamples) != 0) {
+        warnOnce(sdl_->getError());
+        return false;
+    }
+    open_ = true;
     sdl_->flushEvents(SDL_AUDIODEVICEADDED, SDL_AUDIODEVICEREMOVED);
     return true;
 }
@@ -98,12 +113,48 @@ void SdlSoundOutput::close()
 
 void SdlSoundOutput::reopenIfLost()
 {
+    finishClosing();
+    if (resting_) {
+        resting_ = false;
+        // A server that went away meanwhile is reached only by starting the
+        // audio system afresh, at once, so that this request is still heard.
+        if (openDevice())
+            return;
+        sdl_->quitSubSystem(subsystems);
+        open();
+        return;
+    }
     // After the audio server went away the open device stays mute for good;
     // only a device opened afresh reaches the server that took its place.
     if (open_ && deviceWasRemoved())
         close();
     if (!open_ && sdl_ != nullptr && Clock::now() - lastOpenAttempt_ >= reopenPause)
         open();
+}
+
+void SdlSoundOutput::closeWhenQuiet()
+{
+    if (!open_)
+        return;
+    if (isPlaying()) {
+        quietTimer_.start();
+        return;
+    }
+    // A lost device is left to the next request, which starts afresh.
+    if (deviceWasRemoved())
+        return;
+    freeChunks();
+    open_ = false;
+    resting_ = true;
+    closing_ = std::thread([sdl = sdl_] { sdl->closeAudio(); });
+}
+
+void SdlSoundOutput::finishClosing()
+{
+    if (!closing_.joinable())
+        return;
+    closing_.join();
+    sdl_->flushEvent(SDL_AUDIODEVICEREMOVED);
 }
 
 bool SdlSoundOutput::deviceWasRemoved() const

@@ -1,19 +1,25 @@
 #pragma once
 // The real sound output: SDL_mixer, played through the system's audio server.
-// Each file is loaded once and kept; a sound plays on a mixer channel of its
+// Each file is loaded once and kept while the device is open; a sound plays on a mixer channel of its
 // own and is stopped by halting the channels. Where no audio device exists
 // nothing is played, nothing counts as playing, and one line on stderr says
 // so. When the audio server goes away and comes back, the device is opened
-// again on a later request. Create, use and destroy it on the event thread,
+// again on a later request. Once nothing has played for a while the device is
+// closed, since an open one keeps streaming silence to the audio server (a
+// wake-up every buffer, in the program and in the server); the next request
+// opens it again. Create, use and destroy it on the event thread,
 // one at a time, while the application object exists. SDL itself is loaded
 // when the first output is made (SdlLibrary); where it is not installed, the
 // sounds stay silent as without a device.
 
 #include "platform/sound/SoundOutput.h"
 
+#include <QTimer>
+
 #include <chrono>
 #include <map>
 #include <string>
+#include <thread>
 
 struct Mix_Chunk;
 
@@ -23,7 +29,10 @@ struct SdlLibrary;
 
 class SdlSoundOutput final : public SoundOutput {
 public:
-    SdlSoundOutput();
+    // How long the device stays open once its last sound has ended.
+    static constexpr std::chrono::milliseconds defaultQuietBeforeClosing{2000};
+
+    explicit SdlSoundOutput(std::chrono::milliseconds quietBeforeClosing = defaultQuietBeforeClosing);
     ~SdlSoundOutput() override;
     SdlSoundOutput(const SdlSoundOutput&) = delete;
     SdlSoundOutput& operator=(const SdlSoundOutput&) = delete;
@@ -37,16 +46,20 @@ public:
     // How many times a file was loaded so far; for checking that each file
     // is loaded once.
     int loads() const { return loads_; }
-    // How many times the device was opened; for checking the recovery after
-    // the audio server went away.
+    // How many times the audio system was started afresh; for checking the
+    // recovery after the audio server went away. Opening the device again
+    // after a quiet while does not count.
     int opens() const { return opens_; }
 
 private:
     using Clock = std::chrono::steady_clock;
 
     bool open();
+    bool openDevice();
     void close();
     void reopenIfLost();
+    void closeWhenQuiet();
+    void finishClosing();
     bool deviceWasRemoved() const;
     Mix_Chunk* chunkFor(const std::string& path);
     void freeChunks();
@@ -54,7 +67,13 @@ private:
 
     const SdlLibrary* sdl_ = nullptr;
     bool open_ = false;
+    // Closed after a quiet while; the audio system itself is still started.
+    bool resting_ = false;
     bool warned_ = false;
+    QTimer quietTimer_;
+    // Closing waits for the device's thread to drain its buffers (about 50 ms);
+    // it runs beside the event thread, and every call waits for it first.
+    std::thread closing_;
     Clock::time_point lastOpenAttempt_{};
     std::map<std::string, Mix_Chunk*> chunks_;
     int loads_ = 0;
