@@ -145,6 +145,8 @@ TEST_F(SdlSoundOutputOnItsOwnServer, ClosesTheDeviceWhenQuietAndOpensItForTheNex
     platform::SdlSoundOutput output(std::chrono::milliseconds(300));
     ASSERT_TRUE(output.isOpen());
     EXPECT_EQ(sdlAudioThreads(), 1);
+    EXPECT_TRUE(waitFor([&] { return !output.isOpen(); }, 3000))
+        << "a device opened for a sound that never came to play closes too";
     output.play(sound_);
     waitMillis(400);
     EXPECT_TRUE(output.isOpen()) << "a sound that still plays keeps the device open";

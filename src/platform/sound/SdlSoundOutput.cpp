@@ -96,6 +96,7 @@ bool SdlSoundOutput::openDevice()
     }
     open_ = true;
     sdl_->flushEvents(SDL_AUDIODEVICEADDED, SDL_AUDIODEVICEREMOVED);
+    quietTimer_.start();
     return true;
 }
 
