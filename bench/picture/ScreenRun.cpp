@@ -37,6 +37,21 @@ double cpuSecondsOf(int pid)
     return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
 }
 
+// CPU seconds of a process, or 0 for the process id 0 (not measured).
+double cpuSecondsOrNone(int pid)
+{
+    return pid ? cpuSecondsOf(pid) : 0;
+}
+
+// The program and its sounds, as an installation has them beside each other.
+void copyProgram(const fs::path& program, const fs::path& folder)
+{
+    fs::copy_file(program, folder / program.filename(), fs::copy_options::overwrite_existing);
+    for (const auto& entry : fs::directory_iterator(program.parent_path()))
+        if (entry.path().extension() == ".wav")
+            fs::copy_file(entry.path(), folder / entry.path().filename(), fs::copy_options::overwrite_existing);
+}
+
 void pause(double seconds)
 {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
@@ -114,11 +129,11 @@ const char* ScreenRun::sceneName(Scene scene)
     return scene == Scene::Start ? "start" : "calendar";
 }
 
-ScreenRun::Result ScreenRun::measure(const std::string& program, Scene scene, int seconds, int xserver)
+ScreenRun::Result ScreenRun::measure(const std::string& program, Scene scene, int seconds, Servers servers)
 {
     const fs::path folder = fs::temp_directory_path() / ("screen-cpu-" + std::to_string(getpid()));
     fs::create_directories(folder);
-    fs::copy_file(program, folder / fs::path(program).filename(), fs::copy_options::overwrite_existing);
+    copyProgram(fs::absolute(program), folder);
     // Seen the info dialog already, so that the start screen shows alone.
     std::ofstream(folder / "data.pac") << "[settings]\r\ninfo=1\r\n";
     const int pid = start(program, folder, "2004-10-31");
@@ -131,11 +146,13 @@ ScreenRun::Result ScreenRun::measure(const std::string& program, Scene scene, in
         pause(2);
     }
     const double programBefore = cpuSecondsOf(pid);
-    const double xserverBefore = xserver ? cpuSecondsOf(xserver) : 0;
+    const double xserverBefore = cpuSecondsOrNone(servers.x);
+    const double audioServerBefore = cpuSecondsOrNone(servers.audio);
     pause(seconds);
     const double perMinute = 60.0 / seconds;
     const Result result{(cpuSecondsOf(pid) - programBefore) * perMinute,
-                        xserver ? (cpuSecondsOf(xserver) - xserverBefore) * perMinute : 0};
+                        (cpuSecondsOrNone(servers.x) - xserverBefore) * perMinute,
+                        (cpuSecondsOrNone(servers.audio) - audioServerBefore) * perMinute};
     stop(pid);
     fs::remove_all(folder);
     return result;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs screen_cpu_bench on a private X server of 1920 x 1080 with a window
-# manager, so that the program is full screen as on a common monitor.
+# manager, so that the program is full screen as on a common monitor, and with
+# a private audio server, so that its sounds cost what they cost a user.
 #   bench/picture/screen-cpu.sh [--seconds S] [--rounds R] PROGRAM...
 # e.g. bench/picture/screen-cpu.sh --seconds 60 --rounds 5 build/bin/wiebolds-halloween
 set -u
@@ -10,5 +11,11 @@ for tool in Xvfb openbox xdotool; do
 done
 source "$(dirname "$0")/../../scripts/test-servers.sh"
 start_test_display 1920x1080
-trap stop_test_display EXIT
-DISPLAY=$WH_TEST_DISPLAY "$bench" --xserver "$WH_XVFB_PID" "$@"
+trap stop_test_servers EXIT
+audio=()
+if start_pulse_null_sink; then
+  audio=(--audio-server "$WH_PULSE_PID")
+else
+  echo "No audio server: the program plays no sound in these runs."
+fi
+DISPLAY=$WH_TEST_DISPLAY "$bench" --xserver "$WH_XVFB_PID" "${audio[@]}" "$@"
