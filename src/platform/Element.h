@@ -74,6 +74,10 @@ public:
     // --- used by the platform's drawing and input code ---
     // Draws the element at its place; only custom-drawn elements draw here.
     virtual void paint(Canvas&) const {}
+    // Whether paint() covers the element's whole rectangle and lays the
+    // canvas's backdrop beneath itself when given one, so that the surface
+    // need not paint its background there first.
+    virtual bool paintsBackdrop() const { return false; }
     // Whether a press at (x, y) of the parent lands on this element.
     virtual bool hitTest(int x, int y) const { return rect().contains(x, y); }
     // Called when the screen draws an area that overlaps the element and that

@@ -57,7 +57,7 @@ void PictureElement::drawText(const std::string& text, const Font& font, int poi
 
 void PictureElement::paint(Canvas& canvas) const
 {
-    source_->paint(canvas.painter(), QPoint(left(), top()));
+    source_->paint(canvas.painter(), QPoint(left(), top()), canvas.backdrop());
 }
 
 void PictureElement::noteAreaDrawn()

@@ -48,6 +48,7 @@ public:
                   int x, int y);
 
     void paint(Canvas& canvas) const override;
+    bool paintsBackdrop() const override { return true; }
     void noteAreaDrawn() override;
 
 private:

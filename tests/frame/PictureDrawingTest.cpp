@@ -1,11 +1,17 @@
 // Animated pictures on a screen: transparent points show what lies beneath,
 // a picture whose first frame has no transparency flag hides it, a hidden
-// picture draws nothing, and playing starts when the picture is first drawn
-// in view (shown or hidden, but not while it lies wholly outside the screen).
+// picture draws nothing, a repaint at any scale leaves nothing of what was
+// there before, and playing starts when the picture is first drawn in view
+// (shown or hidden, but not while it lies wholly outside the screen).
 
 #include "FrameFixture.h"
 
 #include "GifWriter.h"
+
+#include "platform/qt/ScreenWindow.h"
+#include "platform/qt/Surface.h"
+
+#include <QPainter>
 
 using testing_support::GifWriter;
 using testing_support::TestFrame;
@@ -72,6 +78,52 @@ TEST_F(PictureDrawingTest, TransparentPointsShowWhatLiesBeneathUnlessTheFirstFra
     EXPECT_EQ(h.pixel(115, 105), qRgb(0, 255, 0));
     EXPECT_EQ(h.pixel(125, 105), qRgb(0, 0, 0));    // "Opaque" hides the red
     EXPECT_EQ(h.pixel(135, 105), qRgb(0, 255, 0));
+}
+
+TEST_F(PictureDrawingTest, RepaintedAtAnyScaleThePicturesLeaveNothingOfWhatWasThereBefore)
+{
+    // Pictures alone on the background, on each other, and one under a
+    // label; the same screen once more with an empty label beneath all,
+    // which makes the surface paint the whole background first.
+    auto& main = makeScreen("Main", true);
+    auto& painted = makeScreen("Painted");
+    platform::LabelSpec underAll;
+    underAll.name = "UnderAll";
+    underAll.autoSize = false;
+    underAll.width = 800;
+    underAll.height = 600;
+    painted.addLabel(underAll);
+    for (platform::Screen* screen : {&main, &painted}) {
+        addGif(*screen, "Alone", 33, 41, "test/half.gif", false);
+        addPicture(*screen, "Beneath", 101, 57);
+        addGif(*screen, "Over", 111, 61, "test/opaque.gif", false);
+        addGif(*screen, "Opaque", 203, 77, "test/opaque.gif", false);
+        platform::LabelSpec caption;
+        caption.name = "Caption";
+        caption.left = 207;
+        caption.top = 80;
+        caption.caption = "Huh";
+        caption.font = {"Arial", -12, true, false, platform::kWhite};
+        screen->addLabel(caption);
+    }
+    const QRect area(0, 0, 300, 150);
+    // The device pixels inside the area, its edges aside.
+    auto paintedOver = [&](platform::Screen& screen, const QTransform& transform, QColor before) {
+        QImage device(800 * 9 / 4 + 8, 600 * 9 / 4 + 8, QImage::Format_RGB32);
+        device.fill(before);
+        QPainter painter(&device);
+        painter.setTransform(transform);
+        screen.window().surface().paintArea(painter, area);
+        painter.end();
+        return device.copy(transform.mapRect(QRectF(area)).toRect().adjusted(1, 1, -1, -1));
+    };
+    for (const QTransform& transform : {QTransform(), QTransform::fromTranslate(240, 0).scale(1.8, 1.8),
+                                        QTransform::fromTranslate(3.5, 1).scale(2.25, 1.5)}) {
+        SCOPED_TRACE(transform.m11());
+        const QImage overMagenta = paintedOver(main, transform, Qt::magenta);
+        EXPECT_EQ(overMagenta, paintedOver(main, transform, Qt::cyan)) << "something of before shows";
+        EXPECT_EQ(overMagenta, paintedOver(painted, transform, Qt::magenta));
+    }
 }
 
 TEST_F(PictureDrawingTest, HiddenPictureDrawsNothingAndTakesNoPressButDrawnPointsAreItsOwn)

@@ -1,6 +1,7 @@
 // A picture drawn under a scaling painter from a scaled copy looks as Qt's
 // own filtered drawing of it, lands on the same device pixels, and always
-// shows what the picture holds now, however often it changes back and forth.
+// shows what the picture holds now, however often it changes back and forth;
+// drawn over a colour, it looks as if that colour had been painted first.
 
 #include "platform/picture/ScaledImageCache.h"
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 using platform::ScaledImageCache;
 
@@ -32,13 +34,29 @@ QImage blankDevice()
     return device;
 }
 
-QImage drawnWithCache(const ScaledImageCache& cache, const QImage& picture, const QTransform& transform)
+QImage drawnWithCache(const ScaledImageCache& cache, const QImage& picture, const QTransform& transform,
+                      std::optional<QColor> beneath = std::nullopt, QImage device = blankDevice())
 {
-    QImage device = blankDevice();
     QPainter painter(&device);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setTransform(transform);
-    cache.draw(painter, QPoint(7, 5), picture);
+    cache.draw(painter, QPoint(7, 5), picture, 0, beneath);
+    return device;
+}
+
+QImage deviceOf(QColor colour)
+{
+    QImage device = blankDevice();
+    device.fill(colour);
+    return device;
+}
+
+// The picture's rectangle painted in `colour` under the painter's transform.
+QImage filledWith(QColor colour, const QImage& picture, const QTransform& transform, QImage device)
+{
+    QPainter painter(&device);
+    painter.setTransform(transform);
+    painter.fillRect(QRect(QPoint(7, 5), picture.size()), colour);
     return device;
 }
 
@@ -151,5 +169,41 @@ TEST(ScaledDrawing, FollowsAChangeOfScale)
         EXPECT_EQ(drawnArea(drawnWithCache(cache, picture, transform)),
                   drawnArea(drawnWithCache(ScaledImageCache(), picture, transform)));
         EXPECT_EQ(drawnArea(drawnWithCache(cache, picture, transform)).width(), qRound(30 * scale));
+    }
+}
+
+TEST(ScaledDrawing, OverAColourLooksAsThatColourPaintedFirstAndKeepsItsOwnCopies)
+{
+    const struct {
+        const char* what;
+        QTransform transform;
+    } cases[] = {
+        {"no scale", QTransform()},
+        {"moved only", QTransform::fromTranslate(11, 3)},
+        {"twice", QTransform::fromScale(2, 2)},
+        {"1.8 and moved", QTransform::fromTranslate(4.5, 2).scale(1.8, 1.8)},
+        {"uneven", QTransform::fromScale(2.25, 1.5)},
+    };
+    const QImage picture = rampPicture();
+    const QColor red(Qt::red);
+    const QImage stale = deviceOf(Qt::magenta);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScaledImageCache cache;
+        const QImage over = drawnWithCache(cache, picture, c.transform, red, stale);
+        const QImage painted = filledWith(red, picture, c.transform, stale);
+        const QImage expected = drawnWithCache(ScaledImageCache(), picture, c.transform, std::nullopt, painted);
+        // The colour shows through the stripe, and nothing of what was there
+        // before, inside the picture's device pixels; Qt's fill and the copy
+        // may round the edges apart by a pixel.
+        const QRect inside = drawnArea(drawnWithCache(cache, picture, c.transform)).adjusted(1, 1, -1, -1);
+        EXPECT_EQ(over.copy(inside), expected.copy(inside));
+        if (c.transform.type() <= QTransform::TxTranslate) {
+            EXPECT_EQ(over, expected);
+        }
+        // The same frame without a colour beneath is another copy.
+        EXPECT_EQ(drawnWithCache(cache, picture, c.transform),
+                  drawnWithCache(ScaledImageCache(), picture, c.transform));
+        EXPECT_EQ(drawnWithCache(cache, picture, c.transform, red, stale), over);
     }
 }

@@ -115,12 +115,12 @@ void AnimatedPicture::noteDrawnInView()
     shown().player.start();
 }
 
-void AnimatedPicture::paint(QPainter& painter, QPoint topLeft) const
+void AnimatedPicture::paint(QPainter& painter, QPoint topLeft, std::optional<QColor> beneath) const
 {
     const Shown& picture = shown();
     if (picture.opaque)
-        painter.fillRect(QRect(topLeft, size_), Qt::black);
-    scaled_.draw(painter, topLeft, picture.builder.canvas(), picture.builder.frameOnShow());
+        beneath = QColor(Qt::black);
+    scaled_.draw(painter, topLeft, picture.builder.canvas(), picture.builder.frameOnShow(), beneath);
 }
 
 void AnimatedPicture::setFrameChangedHandler(std::function<void()> handler)

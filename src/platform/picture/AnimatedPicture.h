@@ -23,6 +23,7 @@
 #include <QSize>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QPainter;
 
@@ -71,8 +72,10 @@ public:
     // from the start; once started, it plays on whatever happens to it.
     void noteDrawnInView();
 
-    // Draws the picture on show unscaled, its top-left corner at `topLeft`.
-    void paint(QPainter& painter, QPoint topLeft) const;
+    // Draws the picture on show unscaled, its top-left corner at `topLeft`,
+    // over `beneath` where given. An opaque picture lies on black, whatever
+    // lies beneath.
+    void paint(QPainter& painter, QPoint topLeft, std::optional<QColor> beneath = std::nullopt) const;
 
     // Called after every change of the picture on show, so that the screen
     // can repaint the picture's rectangle.

@@ -20,23 +20,44 @@ QRect deviceArea(const QTransform& device, QPoint topLeft, QSize size)
     return QRect(from, to - QPoint(1, 1));
 }
 
+// The image as it looks over `colour`: opaque, in a format Qt copies.
+QImage laidOn(QRgb colour, const QImage& image)
+{
+    QImage result(image.size(), QImage::Format_RGB32);
+    result.fill(colour);
+    QPainter painter(&result);
+    painter.drawImage(0, 0, image);
+    return result;
+}
+
 }  // namespace
 
-void ScaledImageCache::draw(QPainter& painter, QPoint topLeft, const QImage& image, int frame) const
+void ScaledImageCache::draw(QPainter& painter, QPoint topLeft, const QImage& image, int frame,
+                            std::optional<QColor> beneath) const
 {
+    // An image without an alpha channel covers whatever lies beneath.
+    if (!image.hasAlphaChannel())
+        beneath.reset();
     const QTransform device = painter.deviceTransform();
-    if (device.type() <= QTransform::TxTranslate) {
+    if (device.type() > QTransform::TxTranslate && scalesOnly(device)) {
+        const Look look{frame, beneath ? std::optional<QRgb>(beneath->rgb()) : std::nullopt};
+        drawScaled(painter, topLeft, image, look);
+        return;
+    }
+    if (beneath)
+        painter.fillRect(QRect(topLeft, image.size()), *beneath);
+    if (device.type() <= QTransform::TxTranslate)
         drawUnfiltered(painter, topLeft, image);
-        return;
-    }
-    if (!scalesOnly(device)) {
+    else
         painter.drawImage(topLeft, image);
-        return;
-    }
-    const QRect area = deviceArea(device, topLeft, image.size());
+}
+
+void ScaledImageCache::drawScaled(QPainter& painter, QPoint topLeft, const QImage& image, Look look) const
+{
+    const QRect area = deviceArea(painter.deviceTransform(), topLeft, image.size());
     if (area.isEmpty())
         return;
-    const QImage& copy = scaledCopy(image, frame, area.size());
+    const QImage& copy = scaledCopy(image, look, area.size());
     painter.save();
     // Put down in device pixels: whatever maps the painter's coordinates
     // there (the view's scale, the widget's place in the window) is undone.
@@ -56,7 +77,7 @@ void ScaledImageCache::drawUnfiltered(QPainter& painter, QPoint topLeft, const Q
     painter.setRenderHint(QPainter::SmoothPixmapTransform, filtering);
 }
 
-const QImage& ScaledImageCache::scaledCopy(const QImage& image, int frame, QSize size) const
+const QImage& ScaledImageCache::scaledCopy(const QImage& image, Look look, QSize size) const
 {
     if (size != size_) {
         copies_.clear();
@@ -66,26 +87,28 @@ const QImage& ScaledImageCache::scaledCopy(const QImage& image, int frame, QSize
     }
     // Every write to an image gives it a new cache key, so an equal key means
     // the very pixels last drawn.
-    if (!lastCopy_ || image.cacheKey() != lastSourceKey_) {
-        const Copy* found = findCopy(image, frame);
-        lastCopy_ = found ? found : &addCopy(image, frame);
+    if (!lastCopy_ || image.cacheKey() != lastSourceKey_ || lastCopy_->look != look) {
+        const Copy* found = findCopy(image, look);
+        lastCopy_ = found ? found : &addCopy(image, look);
         lastSourceKey_ = image.cacheKey();
     }
     return lastCopy_->scaled;
 }
 
-const ScaledImageCache::Copy* ScaledImageCache::findCopy(const QImage& image, int frame) const
+const ScaledImageCache::Copy* ScaledImageCache::findCopy(const QImage& image, Look look) const
 {
     for (const Copy& copy : copies_) {
-        if (copy.frame == frame && copy.source == image)
+        if (copy.look == look && copy.source == image)
             return &copy;
     }
     return nullptr;
 }
 
-const ScaledImageCache::Copy& ScaledImageCache::addCopy(const QImage& image, int frame) const
+const ScaledImageCache::Copy& ScaledImageCache::addCopy(const QImage& image, Look look) const
 {
     QImage scaled = image.scaled(size_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (look.beneath)
+        scaled = laidOn(*look.beneath, scaled);
     const auto cost = static_cast<std::size_t>(image.sizeInBytes() + scaled.sizeInBytes());
     while (!copies_.empty() && bytes_ + cost > kBudget) {
         const Copy& oldest = copies_.front();
@@ -95,7 +118,7 @@ const ScaledImageCache::Copy& ScaledImageCache::addCopy(const QImage& image, int
     bytes_ += cost;
     // The source is kept as drawn: the picture's next change leaves this
     // copy alone and writes into pixels of its own.
-    copies_.push_back({frame, image, std::move(scaled)});
+    copies_.push_back({look, image, std::move(scaled)});
     return copies_.back();
 }
 

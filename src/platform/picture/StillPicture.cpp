@@ -47,9 +47,9 @@ void StillPicture::drawText(const std::string& text, const std::string& family, 
         changed_();
 }
 
-void StillPicture::paint(QPainter& painter, QPoint topLeft) const
+void StillPicture::paint(QPainter& painter, QPoint topLeft, std::optional<QColor> beneath) const
 {
-    scaled_.draw(painter, topLeft, image_);
+    scaled_.draw(painter, topLeft, image_, 0, beneath);
 }
 
 void StillPicture::setChangedHandler(std::function<void()> handler)

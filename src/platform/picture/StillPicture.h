@@ -11,6 +11,7 @@
 #include <QRgb>
 #include <QSize>
 #include <functional>
+#include <optional>
 #include <string>
 
 class QPainter;
@@ -35,7 +36,9 @@ public:
     void drawText(const std::string& text, const std::string& family, int pointSize,
                   const QColor& textColour, const QColor& background, QPoint topLeft);
 
-    void paint(QPainter& painter, QPoint topLeft) const;
+    // Draws the picture with its top-left corner at `topLeft`, over `beneath`
+    // where given.
+    void paint(QPainter& painter, QPoint topLeft, std::optional<QColor> beneath = std::nullopt) const;
 
     // Called after every change of the picture's pixels.
     void setChangedHandler(std::function<void()> handler);

@@ -11,9 +11,9 @@ AnimatedSource::AnimatedSource(std::shared_ptr<GifDecoding> gif, Clock& clock, b
     });
 }
 
-void AnimatedSource::paint(QPainter& painter, QPoint topLeft) const
+void AnimatedSource::paint(QPainter& painter, QPoint topLeft, std::optional<QColor> beneath) const
 {
-    picture_.paint(painter, topLeft);
+    picture_.paint(painter, topLeft, beneath);
 }
 
 }  // namespace platform

@@ -12,7 +12,7 @@ public:
     AnimatedSource(std::shared_ptr<GifDecoding> gif, Clock& clock, bool animate);
 
     QSize size() const override { return picture_.size(); }
-    void paint(QPainter& painter, QPoint topLeft) const override;
+    void paint(QPainter& painter, QPoint topLeft, std::optional<QColor> beneath) const override;
     bool isDrawnPoint(int x, int y) const override { return picture_.isDrawnPoint(x, y); }
     bool isAnimated() const override { return true; }
     bool animate() const override { return picture_.animate(); }

@@ -8,6 +8,7 @@
 #include <QSize>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -19,7 +20,9 @@ public:
     virtual ~PictureSource() = default;
 
     virtual QSize size() const = 0;
-    virtual void paint(QPainter& painter, QPoint topLeft) const = 0;
+    // Draws the picture with its top-left corner at `topLeft`, over `beneath`
+    // where given (the whole picture's rectangle in that colour first).
+    virtual void paint(QPainter& painter, QPoint topLeft, std::optional<QColor> beneath) const = 0;
     virtual bool isDrawnPoint(int x, int y) const = 0;
 
     virtual bool isAnimated() const { return false; }

@@ -12,9 +12,9 @@ StillSource::StillSource(const QByteArray& bmp) : picture_(bmp)
     });
 }
 
-void StillSource::paint(QPainter& painter, QPoint topLeft) const
+void StillSource::paint(QPainter& painter, QPoint topLeft, std::optional<QColor> beneath) const
 {
-    picture_.paint(painter, topLeft);
+    picture_.paint(painter, topLeft, beneath);
 }
 
 bool StillSource::isDrawnPoint(int x, int y) const

@@ -11,7 +11,7 @@ public:
     explicit StillSource(const QByteArray& bmp);
 
     QSize size() const override { return picture_.size(); }
-    void paint(QPainter& painter, QPoint topLeft) const override;
+    void paint(QPainter& painter, QPoint topLeft, std::optional<QColor> beneath) const override;
     bool isDrawnPoint(int x, int y) const override;
     Colour pixel(int x, int y) const override;
     void drawText(const std::string& text, const Font& font, int pointSize, Colour background,

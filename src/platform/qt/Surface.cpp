@@ -69,20 +69,38 @@ void Surface::paintEvent(QPaintEvent* event)
 void Surface::paintArea(QPainter& painter, const QRegion& area) const
 {
     noteElementsDrawn(area);
-    Canvas canvas(painter);
     // One rectangle at a time: under a clip of several rectangles Qt draws
     // every picture scanline by scanline, spread over a thread pool, where
     // under one rectangle it blends the picture in one pass.
     for (const QRect& part : area) {
         painter.save();
         painter.setClipRect(part, Qt::IntersectClip);
-        painter.fillRect(part, background_);
-        for (Element* element : elements_) {
-            if (element->visible() && part.intersects(toQRect(element->rect())))
-                element->paint(canvas);
-        }
+        paintPart(painter, part);
         painter.restore();
     }
+}
+
+void Surface::paintPart(QPainter& painter, const QRect& part) const
+{
+    std::vector<Element*> drawn;
+    std::copy_if(elements_.begin(), elements_.end(), std::back_inserter(drawn), [&](Element* element) {
+        return element->visible() && part.intersects(toQRect(element->rect()));
+    });
+    auto above = drawn.begin();
+    if (!drawn.empty() && drawn.front()->paintsBackdrop()) {
+        // The lowest element lays the background beneath itself, so the
+        // background is painted only around it.
+        for (const QRect& around : QRegion(part) - toQRect(drawn.front()->rect()))
+            painter.fillRect(around, background_);
+        Canvas onBackground(painter, background_);
+        drawn.front()->paint(onBackground);
+        ++above;
+    } else {
+        painter.fillRect(part, background_);
+    }
+    Canvas canvas(painter);
+    for (; above != drawn.end(); ++above)
+        (*above)->paint(canvas);
 }
 
 void Surface::noteElementsDrawn(const QRegion& region) const

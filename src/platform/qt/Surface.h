@@ -42,6 +42,8 @@ private:
     // Tells every element in the part of `region` that no window covers that
     // it was drawn in view (which starts a picture waiting for that).
     void noteElementsDrawn(const QRegion& region) const;
+    // The background and the elements in one rectangle, under a clip to it.
+    void paintPart(QPainter& painter, const QRect& part) const;
 
     Platform& platform_;
     QColor background_;
