@@ -97,14 +97,14 @@ void printPlaying(const char* screenName, const std::vector<BenchPicture>& set, 
         auto playing = std::make_unique<platform::AnimatedPicture>(picture.gif, clock, true);
         platform::AnimatedPicture* raw = playing.get();
         const QRect area(picture.place, picture.size);
-        playing->setFrameChangedHandler([&, raw, area, repaint] {
+        playing->setFrameChangedHandler([&, raw, area, repaint](QRect changed) {
             ++changes;
             if (!repaint)
                 return;
+            const QRect part = changed.translated(area.topLeft());
             QPainter painter(&screen);
-            painter.setClipRect(area);
-            painter.fillRect(area, Qt::black);
-            raw->paint(painter, area.topLeft());
+            painter.setClipRect(part);
+            raw->paint(painter, area.topLeft(), QColor(Qt::black));
         });
         playing->noteDrawnInView();
         pictures.push_back(std::move(playing));

@@ -100,6 +100,11 @@ void Element::repaint() const
     repaintRect(rect());
 }
 
+void Element::repaintPart(int x, int y, int width, int height) const
+{
+    repaintRect({left() + x, top() + y, width, height});
+}
+
 void Element::repaintRect(const Rect& rect) const
 {
     if (surface_)

@@ -98,6 +98,9 @@ protected:
     virtual void settleSize() const {}
     void takeLateSize(int width, int height) const;
     void repaint() const;  // asks the surface to redraw the element's rectangle
+    // Asks the surface to redraw the part (x, y, width, height) of the
+    // element, in the element's own coordinates.
+    void repaintPart(int x, int y, int width, int height) const;
     Surface* surface() const { return surface_; }
     // Elements that are widgets follow their place and state by default.
     virtual void placeChanged();

@@ -22,7 +22,11 @@ PictureElement::PictureElement(Screen& screen, Surface* surface, const PictureSp
     Platform& platform = screen.platform();
     source_ = PictureSource::load(pictureBytes(platform, spec.picture), isGif(spec.picture),
                                   platform.clock(), gifDecoding(platform), spec.animate);
-    source_->onChanged = [this] { repaint(); };
+    // A hidden picture plays on, unseen: its changes leave the view as it is.
+    source_->onChanged = [this](QRect changed) {
+        if (visible())
+            repaintPart(changed.x(), changed.y(), changed.width(), changed.height());
+    };
     resize(source_->size().width(), source_->size().height());
     setCursor(spec.cursor);
     setHint(spec.hint);

@@ -1,11 +1,13 @@
 // What a change on a screen repaints in the host window's view: pictures
 // changed at one moment are repainted in one go, each over its own area and
-// not the band between them; a change under a window that covers it
+// not the band between them; a frame change repaints what its frames touch
+// and a hidden picture's nothing; a change under a window that covers it
 // repaints nothing; a change drawn straight into the view looks as the
 // scene draws it, and where a widget or a window lies over it, they stay on
 // top; and the parts a region is cut into come back whole.
 
 #include "FrameFixture.h"
+#include "GifWriter.h"
 
 #include "platform/qt/RegionParts.h"
 #include "platform/qt/HostWindow.h"
@@ -37,6 +39,31 @@ protected:
         return false;
     }
 };
+
+// 60 x 60, playing without end: a full first frame, then frames of 100 ms
+// that change only the 8 x 8 square at (20, 30).
+QByteArray gifChangingASmallSquare()
+{
+    testing_support::TestGif gif;
+    gif.screen = {60, 60};
+    gif.globalColours = {qRgb(0, 0, 255), qRgb(255, 255, 0), qRgb(0, 255, 0)};
+    gif.loopCount = 0;
+    testing_support::TestFrame whole;
+    whole.rect = {0, 0, 60, 60};
+    whole.pixels.assign(3600, 0);
+    whole.delay = 10;
+    whole.disposal = 1;
+    gif.frames.push_back(whole);
+    for (const std::uint8_t colour : {1, 2}) {
+        testing_support::TestFrame square;
+        square.rect = {20, 30, 8, 8};
+        square.pixels.assign(64, colour);
+        square.delay = 10;
+        square.disposal = 1;
+        gif.frames.push_back(square);
+    }
+    return testing_support::GifWriter::write(gif);
+}
 
 }  // namespace
 
@@ -174,6 +201,23 @@ TEST_P(DirectDrawingTest, AWindowOverPartOfAChangedPictureStaysOnTop)
     cover.showModal();
 }
 
+TEST_P(DirectDrawingTest, AFrameChangeOverPartOfAPictureLooksAsAFreshDrawing)
+{
+    h.surroundings().pictureOverrides[QStringLiteral("test/square.gif")] = gifChangingASmallSquare();
+    platform::PictureSpec spec;
+    spec.name = "Square";
+    spec.left = 101;
+    spec.top = 203;
+    spec.picture = "test/square.gif";
+    spec.animate = true;
+    main->addPicture(spec);
+    settle();
+    for (int change = 0; change < 3; ++change) {
+        h.advance(100);
+        expectShownAsDrawnAfresh();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, DirectDrawingTest,
                          testing::Values(QSize(800, 600), QSize(1150, 640), QSize(900, 1000)),
                          [](const auto& info) {
@@ -200,6 +244,39 @@ TEST_F(RepaintTest, PicturesChangedAtOneMomentAreRepaintedTogetherEachOverItsOwn
     EXPECT_FALSE(painted.contains(h.viewPoint(400, 115)));
     EXPECT_EQ(h.pixel(60, 115), qRgb(0, 0, 0));
     EXPECT_EQ(h.pixel(720, 115), qRgb(0, 0, 0));
+}
+
+TEST_F(RepaintTest, AFrameChangeRepaintsWhatItsFramesTouchAndAHiddenPicturesNothing)
+{
+    h.surroundings().pictureOverrides[QStringLiteral("test/square.gif")] = gifChangingASmallSquare();
+    auto& main = makeScreen("Main", true);
+    platform::PictureSpec spec;
+    spec.name = "Square";
+    spec.left = 100;
+    spec.top = 200;
+    spec.picture = "test/square.gif";
+    spec.animate = true;
+    auto& picture = main.addPicture(spec);
+    settle();
+    recorder.regions.clear();
+
+    h.advance(100);
+    settle();
+    ASSERT_FALSE(recorder.regions.empty());
+    // The square and a point round it, for the view's smoothing.
+    const QRect square = QRect(h.viewPoint(119, 229), h.viewPoint(128, 238));
+    for (const QRegion& painted : recorder.regions)
+        EXPECT_TRUE(square.adjusted(-1, -1, 1, 1).contains(painted.boundingRect()));
+    EXPECT_EQ(h.pixel(124, 234), qRgb(255, 255, 0));
+    EXPECT_EQ(h.pixel(104, 204), qRgb(0, 0, 255));
+
+    picture.hide();
+    settle();
+    recorder.regions.clear();
+    h.advance(100);
+    settle();
+    EXPECT_TRUE(recorder.regions.empty());
+    EXPECT_EQ(picture.frameOnShow(), 3) << "plays on while hidden";
 }
 
 TEST_F(RepaintTest, AChangeUnderAWindowThatCoversItRepaintsNothing)

@@ -123,7 +123,7 @@ void AnimatedPicture::paint(QPainter& painter, QPoint topLeft, std::optional<QCo
     scaled_.draw(painter, topLeft, picture.builder.canvas(), picture.builder.frameOnShow(), beneath);
 }
 
-void AnimatedPicture::setFrameChangedHandler(std::function<void()> handler)
+void AnimatedPicture::setFrameChangedHandler(std::function<void(QRect)> handler)
 {
     frameChanged_ = std::move(handler);
 }
@@ -139,20 +139,20 @@ AnimatedPicture::Shown& AnimatedPicture::shown() const
 
 void AnimatedPicture::showNextFrame()
 {
-    shown_->builder.advance();
-    notifyChanged();
+    notifyChanged(shown_->builder.advance());
 }
 
 void AnimatedPicture::showFirstFrame()
 {
-    shown_->builder.showFirst();
-    notifyChanged();
+    notifyChanged(shown_->builder.showFirst());
 }
 
-void AnimatedPicture::notifyChanged() const
+void AnimatedPicture::notifyChanged(const QRect& changed) const
 {
+    // Scaled up, each point of the view blends a point of the picture with
+    // its neighbours, so a change shows a point further round.
     if (frameChanged_)
-        frameChanged_();
+        frameChanged_(changed.adjusted(-1, -1, 1, 1).intersected(QRect(QPoint(), size_)));
 }
 
 }  // namespace platform

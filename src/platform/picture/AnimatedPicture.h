@@ -77,9 +77,9 @@ public:
     // lies beneath.
     void paint(QPainter& painter, QPoint topLeft, std::optional<QColor> beneath = std::nullopt) const;
 
-    // Called after every change of the picture on show, so that the screen
-    // can repaint the picture's rectangle.
-    void setFrameChangedHandler(std::function<void()> handler);
+    // Called after every change of the picture on show with the part of the
+    // picture that may have changed, so that the screen can repaint it.
+    void setFrameChangedHandler(std::function<void(QRect changed)> handler);
 
 private:
     struct Shown;
@@ -87,7 +87,7 @@ private:
     Shown& shown() const;
     void showNextFrame();
     void showFirstFrame();
-    void notifyChanged() const;
+    void notifyChanged(const QRect& changed) const;
 
     std::shared_ptr<GifDecoding> decoding_;
     Clock& clock_;
@@ -95,7 +95,7 @@ private:
     bool animate_;
     bool waitingForFirstDrawing_;
     mutable std::unique_ptr<Shown> shown_;
-    std::function<void()> frameChanged_;
+    std::function<void(QRect)> frameChanged_;
     ScaledImageCache scaled_;  // the picture on show at the view's scale
 };
 

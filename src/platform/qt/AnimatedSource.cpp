@@ -5,9 +5,9 @@ namespace platform {
 AnimatedSource::AnimatedSource(std::shared_ptr<GifDecoding> gif, Clock& clock, bool animate)
     : picture_(std::move(gif), clock, animate)
 {
-    picture_.setFrameChangedHandler([this] {
+    picture_.setFrameChangedHandler([this](QRect changed) {
         if (onChanged)
-            onChanged();
+            onChanged(changed);
     });
 }
 

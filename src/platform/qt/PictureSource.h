@@ -35,8 +35,9 @@ public:
     virtual void drawText(const std::string& text, const Font& font, int pointSize,
                           Colour background, int x, int y);
 
-    // Called after the picture on show has changed, to have it redrawn.
-    std::function<void()> onChanged;
+    // Called after the picture on show has changed, with the part that may
+    // have changed (in the picture's own coordinates), to have it redrawn.
+    std::function<void(QRect changed)> onChanged;
 
     // The named picture of the program: a bitmap is decoded at once; ".gif"
     // plays on `clock`, decoded when first needed, and shares its decoding

@@ -8,7 +8,7 @@ StillSource::StillSource(const QByteArray& bmp) : picture_(bmp)
 {
     picture_.setChangedHandler([this] {
         if (onChanged)
-            onChanged();
+            onChanged(QRect(QPoint(), size()));
     });
 }
 
