@@ -1,9 +1,15 @@
 // The day pictures start playing when the calendar is first shown, hidden as
 // most of them are, and play on while hidden and while the calendar is
 // closed; a picture that comes into view goes on where its playing stands,
-// and one whose passes are used up rests on its last frame.
+// one whose passes are used up rests on its last frame, and all of them
+// playing in a scaled view look, change after change, as a fresh drawing.
 
 #include "CalendarFixture.h"
+
+#include "platform/qt/HostWindow.h"
+
+#include <QCoreApplication>
+#include <QScreen>
 
 namespace {
 
@@ -70,5 +76,33 @@ TEST_F(CalendarTest, GifImage29RestsOnItsLastFrameAfter150SecondsOfPlaying)
         EXPECT_TRUE(dayPicture(29).visible());
         h().advance(500);
         EXPECT_EQ(dayPicture(29).frameOnShow(), 3);
+    });
+}
+
+TEST_F(CalendarTest, AllPicturesPlayingInAScaledViewLookAsAFreshDrawingChangeAfterChange)
+{
+    startOn(31);
+    auto& host = h().impl().host();
+    host.resize(1150, 640);
+    // Each change is painted as it comes, as on a monitor; the view's own
+    // fresh drawing must show the same.
+    auto shownAsDrawnAfresh = [&] {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+        const QImage shown = host.screen()->grabWindow(host.winId()).toImage();
+        return shown.convertToFormat(QImage::Format_RGB32)
+            == host.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    onCalendar([&] {
+        clickAt(doorCentreInView());
+        int differing = 0;
+        for (int step = 0; step < 300; ++step) {
+            h().advance(10);
+            differing += shownAsDrawnAfresh() ? 0 : 1;
+        }
+        EXPECT_EQ(differing, 0) << "moments at which the view showed what a fresh drawing does not";
+        EXPECT_EQ(shownDays().size(), 19u);
     });
 }
