@@ -144,10 +144,11 @@ TEST_F(SdlSoundOutputOnItsOwnServer, ClosesTheDeviceWhenQuietAndOpensItForTheNex
 {
     platform::SdlSoundOutput output(std::chrono::milliseconds(300));
     ASSERT_TRUE(output.isOpen());
-    EXPECT_EQ(sdlAudioThreads(), 1);
     EXPECT_TRUE(waitFor([&] { return !output.isOpen(); }, 3000))
         << "a device opened for a sound that never came to play closes too";
     output.play(sound_);
+    // SDL names its device's thread from within, a moment after the open.
+    EXPECT_TRUE(waitFor([] { return sdlAudioThreads() == 1; }, 300)) << "an open device streams";
     waitMillis(400);
     EXPECT_TRUE(output.isOpen()) << "a sound that still plays keeps the device open";
 
