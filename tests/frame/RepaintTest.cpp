@@ -80,6 +80,19 @@ protected:
         }
     }
 
+    // A picture that, playing, changes only a small square of itself.
+    platform::PictureElement& addChangingSquare(platform::Screen& screen, int left, int top)
+    {
+        h.surroundings().pictureOverrides[QStringLiteral("test/square.gif")] = gifChangingASmallSquare();
+        platform::PictureSpec spec;
+        spec.name = "Square";
+        spec.left = left;
+        spec.top = top;
+        spec.picture = "test/square.gif";
+        spec.animate = true;
+        return screen.addPicture(spec);
+    }
+
     PaintRecorder recorder{*h.impl().host().viewport()};
 };
 
@@ -203,14 +216,7 @@ TEST_P(DirectDrawingTest, AWindowOverPartOfAChangedPictureStaysOnTop)
 
 TEST_P(DirectDrawingTest, AFrameChangeOverPartOfAPictureLooksAsAFreshDrawing)
 {
-    h.surroundings().pictureOverrides[QStringLiteral("test/square.gif")] = gifChangingASmallSquare();
-    platform::PictureSpec spec;
-    spec.name = "Square";
-    spec.left = 101;
-    spec.top = 203;
-    spec.picture = "test/square.gif";
-    spec.animate = true;
-    main->addPicture(spec);
+    addChangingSquare(*main, 101, 203);
     settle();
     for (int change = 0; change < 3; ++change) {
         h.advance(100);
@@ -248,15 +254,8 @@ TEST_F(RepaintTest, PicturesChangedAtOneMomentAreRepaintedTogetherEachOverItsOwn
 
 TEST_F(RepaintTest, AFrameChangeRepaintsWhatItsFramesTouchAndAHiddenPicturesNothing)
 {
-    h.surroundings().pictureOverrides[QStringLiteral("test/square.gif")] = gifChangingASmallSquare();
     auto& main = makeScreen("Main", true);
-    platform::PictureSpec spec;
-    spec.name = "Square";
-    spec.left = 100;
-    spec.top = 200;
-    spec.picture = "test/square.gif";
-    spec.animate = true;
-    auto& picture = main.addPicture(spec);
+    auto& picture = addChangingSquare(main, 100, 200);
     settle();
     recorder.regions.clear();
 

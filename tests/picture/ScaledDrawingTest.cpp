@@ -97,22 +97,24 @@ QRect drawnArea(const QImage& device)
     return area;
 }
 
+// The painters' transforms the pictures are drawn under.
+const struct {
+    const char* what;
+    QTransform transform;
+} kTransforms[] = {
+    {"no scale", QTransform()},
+    {"moved only", QTransform::fromTranslate(11, 3)},
+    {"twice", QTransform::fromScale(2, 2)},
+    {"1.8 and moved", QTransform::fromTranslate(4.5, 2).scale(1.8, 1.8)},
+    {"uneven", QTransform::fromScale(2.25, 1.5)},
+};
+
 }  // namespace
 
 TEST(ScaledDrawing, LooksLikeQtsFilteredDrawingAtItsPlaceForEveryScale)
 {
-    const struct {
-        const char* what;
-        QTransform transform;
-    } cases[] = {
-        {"no scale", QTransform()},
-        {"moved only", QTransform::fromTranslate(11, 3)},
-        {"twice", QTransform::fromScale(2, 2)},
-        {"1.8 and moved", QTransform::fromTranslate(4.5, 2).scale(1.8, 1.8)},
-        {"uneven", QTransform::fromScale(2.25, 1.5)},
-    };
     const QImage picture = rampPicture();
-    for (const auto& c : cases) {
+    for (const auto& c : kTransforms) {
         SCOPED_TRACE(c.what);
         const ScaledImageCache cache;
         const QImage ours = drawnWithCache(cache, picture, c.transform);
@@ -174,20 +176,10 @@ TEST(ScaledDrawing, FollowsAChangeOfScale)
 
 TEST(ScaledDrawing, OverAColourLooksAsThatColourPaintedFirstAndKeepsItsOwnCopies)
 {
-    const struct {
-        const char* what;
-        QTransform transform;
-    } cases[] = {
-        {"no scale", QTransform()},
-        {"moved only", QTransform::fromTranslate(11, 3)},
-        {"twice", QTransform::fromScale(2, 2)},
-        {"1.8 and moved", QTransform::fromTranslate(4.5, 2).scale(1.8, 1.8)},
-        {"uneven", QTransform::fromScale(2.25, 1.5)},
-    };
     const QImage picture = rampPicture();
     const QColor red(Qt::red);
     const QImage stale = deviceOf(Qt::magenta);
-    for (const auto& c : cases) {
+    for (const auto& c : kTransforms) {
         SCOPED_TRACE(c.what);
         const ScaledImageCache cache;
         const QImage over = drawnWithCache(cache, picture, c.transform, red, stale);
