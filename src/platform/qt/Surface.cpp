@@ -82,25 +82,26 @@ void Surface::paintArea(QPainter& painter, const QRegion& area) const
 
 void Surface::paintPart(QPainter& painter, const QRect& part) const
 {
-    std::vector<Element*> drawn;
-    std::copy_if(elements_.begin(), elements_.end(), std::back_inserter(drawn), [&](Element* element) {
+    const auto drawnHere = [&](const Element* element) {
         return element->visible() && part.intersects(toQRect(element->rect()));
-    });
-    auto above = drawn.begin();
-    if (!drawn.empty() && drawn.front()->paintsBackdrop()) {
+    };
+    auto next = std::find_if(elements_.begin(), elements_.end(), drawnHere);
+    if (next != elements_.end() && (*next)->paintsBackdrop()) {
         // The lowest element lays the background beneath itself, so the
         // background is painted only around it.
-        for (const QRect& around : QRegion(part) - toQRect(drawn.front()->rect()))
+        for (const QRect& around : QRegion(part) - toQRect((*next)->rect()))
             painter.fillRect(around, background_);
         Canvas onBackground(painter, background_);
-        drawn.front()->paint(onBackground);
-        ++above;
+        (*next)->paint(onBackground);
+        ++next;
     } else {
         painter.fillRect(part, background_);
     }
     Canvas canvas(painter);
-    for (; above != drawn.end(); ++above)
-        (*above)->paint(canvas);
+    for (; next != elements_.end(); ++next) {
+        if (drawnHere(*next))
+            (*next)->paint(canvas);
+    }
 }
 
 void Surface::noteElementsDrawn(const QRegion& region) const
