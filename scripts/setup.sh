@@ -8,7 +8,8 @@ packages=(
   qt6-base-dev libgl-dev libegl-dev
   libsdl2-mixer-dev
   libgif-dev
-  fonts-liberation2
+  # The pictures' lettering is drawn from font files of these three.
+  fonts-liberation2 fonts-dejavu-extra fonts-urw-base35
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
   libxfixes-dev libxdamage-dev

@@ -6,6 +6,7 @@
 
 #include "CalendarDays.h"
 #include "SceneCuts.h"
+#include "../ArtFonts.h"
 #include "../game/CartoonKit.h"
 
 #include <QFont>
@@ -73,7 +74,7 @@ QPainterPath crack()
 
 void paintEngraving(QPainter& p)
 {
-    QFont font("C059");
+    QFont font(family(Face::C059Bold));
     font.setBold(true);
     font.setPixelSize(29);
     QPainterPath letters;

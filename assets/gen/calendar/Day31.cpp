@@ -6,6 +6,7 @@
 
 #include "CalendarDays.h"
 #include "SceneCuts.h"
+#include "../ArtFonts.h"
 #include "../start/LightningBolt.h"
 
 #include <QFont>
@@ -180,7 +181,7 @@ void paintBolt(QPainter& p, qreal flash)
 
 QFont greetingFont()
 {
-    QFont font("DejaVu Sans");
+    QFont font(family(Face::DejaVuSansCondensedBold));
     font.setBold(true);
     font.setStretch(QFont::SemiCondensed);
     font.setPixelSize(12);

@@ -2,6 +2,7 @@
 // whose candle flares, dims and goes out. The first frame is the whole picture; the
 // other two only repaint the pumpkin points that change.
 
+#include "../ArtFonts.h"
 #include "../Generators.h"
 #include "FrameCutting.h"
 #include "JackOLantern.h"
@@ -29,7 +30,7 @@ constexpr std::array<double, 3> kCandleLight{1.0, 0.45, 0.0};
 
 QPainterPath lettering()
 {
-    QFont font("Liberation Serif");
+    QFont font(family(Face::LiberationSerifBold));
     font.setPixelSize(40);
     font.setBold(true);
     QPainterPath text;

@@ -1,6 +1,7 @@
 // The picture buttons of the start and game screens: a glossy rounded bar running from
 // red to orange, a light rim, and the label in bold light yellow with a dark drop shadow.
 
+#include "../ArtFonts.h"
 #include "../Generators.h"
 
 #include <QFont>
@@ -54,7 +55,7 @@ void paintBar(QPainter& p)
 
 void paintLabel(QPainter& p, const QString& label)
 {
-    QFont font("Liberation Sans");
+    QFont font(family(Face::LiberationSansBold));
     font.setPixelSize(23);
     font.setBold(true);
     font.setHintingPreference(QFont::PreferFullHinting);

@@ -1,5 +1,7 @@
 #include "platform/qt/Convert.h"
 
+#include "platform/qt/ProgramFace.h"
+
 #include <QFontMetricsF>
 #include <cmath>
 
@@ -8,9 +10,9 @@ namespace {
 
 QString mappedFamily(const std::string& family)
 {
-    // Both families of the descriptions have a metric twin in Liberation Sans.
+    // Both families of the descriptions have a metric twin in the program's face.
     if (family == "MS Sans Serif" || family == "Arial" || family.empty())
-        return QStringLiteral("Liberation Sans");
+        return programFamily();
     return QString::fromStdString(family);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 #include "platform/Screen.h"
+#include "platform/qt/Convert.h"
 #include "platform/qt/HostWindow.h"
 #include "platform/qt/MessageBoxWindow.h"
 #include "platform/qt/RealClock.h"
@@ -48,6 +49,8 @@ void useClassicLook(QApplication& app)
     palette.setColor(QPalette::Highlight, QColor(10, 36, 106));
     palette.setColor(QPalette::HighlightedText, Qt::white);
     app.setPalette(palette);
+    // The boxes and the prompt in the dialogs' own face and size.
+    app.setFont(toQFont(Font{}));
 }
 
 QSize monitorSize(const PlatformOptions& options)

@@ -1,5 +1,7 @@
 #include "platform/qt/WindowFrame.h"
 
+#include "platform/qt/ProgramFace.h"
+
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -97,7 +99,7 @@ void WindowFrame::paintTitleBar(QPainter& painter) const
     gradient.setColorAt(1, QColor(166, 202, 240));
     painter.fillRect(bar, gradient);
 
-    QFont font(QStringLiteral("Liberation Sans"));
+    QFont font(programFamily());
     font.setPixelSize(11);
     font.setBold(true);
     painter.setFont(font);
