@@ -144,6 +144,8 @@ void paintGhost(QPainter& p, bool lit)
     for (const QPainterPath& part : parts)
         whole = whole.united(part);
     shadow(p, whole, lit);
+    // The arm's outer edge faces the light that falls on the head, and catches it too.
+    p.fillPath(cartoonkit::rimSliver(arm(lit), 2.5, 2).subtracted(sheet()), QColor(236, 238, 246, 170));
     folds(p, lit);
     if (lit) {
         // The light from inside spills over the cloth round the holes.
