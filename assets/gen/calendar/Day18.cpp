@@ -16,8 +16,8 @@ constexpr QSize kSize(74, 32);
 constexpr qreal kMid = 37;
 constexpr QColor kFur(30, 22, 40);
 constexpr QColor kFurLit(70, 56, 92);
-constexpr QColor kMembraneDark(24, 16, 38);
-constexpr QColor kMembraneLit(104, 58, 134);
+constexpr QColor kMembraneDark(22, 16, 32);
+constexpr QColor kMembraneLit(88, 70, 122);
 constexpr QColor kRim(214, 200, 255);
 constexpr QColor kBone(14, 10, 22);
 
