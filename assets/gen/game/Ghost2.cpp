@@ -1,6 +1,6 @@
 // The walking mummy: both arms stretched out ahead, the far one a little higher so each
 // hand shows, the eyes glowing between the wrappings, a loose end of linen trailing from
-// his back; ten frames make one full stride cycle.
+// the back of his head; ten frames make one full stride cycle.
 
 #include "../Generators.h"
 #include "CartoonBandage.h"
