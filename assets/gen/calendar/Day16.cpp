@@ -59,7 +59,7 @@ void fire(QPainter& p, bool tallLeft)
     nightink::glow(p, {kPot.x(), kGround - 6}, 17, QColor(255, 120, 20, 150));
     for (int k = 0; k < 3; ++k) {  // three logs crossed under the pot
         const qreal x = kPot.x() - 10 + k * 10;
-        DInk::outlined(p, ck::taperedLimb({{x - 6, kGround + 1}, {x + 6, kGround - 3}}, 4, 3.5), QColor(120, 70, 36),
+        DInk::outlined(p, ck::taperedLimb({{x - 6, kGround - 0.5}, {x + 6, kGround - 4}}, 4, 3.5), QColor(120, 70, 36),
                        kInk, 1);
     }
     // Flames on both sides of the pot lick up past its belly; the tall ones take turns.
@@ -137,10 +137,11 @@ void hat(QPainter& p)
 {
     const qreal brim = kHead.y() - 12;
     const auto at = [brim](qreal x, qreal y) { return QPointF(x, brim + y); };
-    QPainterPath cone;  // crooked: the tip flops back
+    // Crooked: the tip flops back, low enough to stay inside the picture as she leans.
+    QPainterPath cone;
     cone.moveTo(at(11, -1));
-    cone.cubicTo(at(15, -12), at(13, -19), at(5, -24));
-    cone.quadTo(at(17, -21), at(23, -14));
+    cone.cubicTo(at(15, -12), at(13, -18), at(5, -22));
+    cone.quadTo(at(17, -19.5), at(23, -13));
     cone.quadTo(at(29, -7), at(33, -1));
     cone.closeSubpath();
     const QLinearGradient felt = DInk::linear({9, 0}, {33, 0}, QColor(74, 70, 92), QColor(16, 14, 22));
