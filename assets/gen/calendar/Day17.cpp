@@ -3,9 +3,11 @@
 #include "CalendarDays.h"
 #include "NightInk.h"
 
+#include "../game/CartoonKit.h"
 #include "../game/DInk.h"
 
 #include <QPainterPath>
+#include <vector>
 
 namespace artgen {
 namespace {
@@ -37,24 +39,28 @@ QPainterPath sheet()
     return path;
 }
 
-// The cloth over the ghost's right arm, seen on the viewer's left: hanging at its
-// side, or raised over its head with the sheet draping from the arm.
+// The cloth over the ghost's right arm, seen on the viewer's left: hanging at its side,
+// or raised over its head. Either way it is the same sheet as the body, so it is inked
+// together with it and only a fold, not a line, tells where it leaves the side.
 QPainterPath arm(bool raised)
 {
+    if (!raised)
+        return cartoonkit::taperedLimb({{54, 48}, {38, 66}, {29, 92}}, 20, 13);
+    // Bent at the elbow, the fist a round lump under the cloth at the top.
+    return cartoonkit::taperedLimb({{56, 52}, {33, 40}, {21, 13}}, 24, 14).united(DInk::ellipse({20, 11}, 8, 8));
+}
+
+// Under the raised arm the sheet hangs down from it in a curtain to the ghost's side,
+// its hem in two soft tongues.
+QPainterPath drape()
+{
     QPainterPath path;
-    path.moveTo(50, 44);
-    if (raised) {
-        path.cubicTo(36, 34, 26, 22, 20, 8);
-        path.quadTo(14, 2, 10, 8);
-        path.quadTo(8, 14, 14, 18);
-        path.cubicTo(18, 40, 24, 62, 36, 80);
-        path.quadTo(42, 72, 46, 78);
-    } else {
-        path.cubicTo(36, 56, 30, 72, 26, 86);
-        path.quadTo(24, 96, 32, 96);
-        path.quadTo(38, 94, 40, 86);
-        path.quadTo(44, 74, 47, 68);
-    }
+    path.moveTo(20, 18);
+    path.cubicTo(16, 42, 22, 62, 30, 80);
+    path.quadTo(36, 74, 40, 82);
+    path.quadTo(44, 78, 48, 86);
+    path.lineTo(54, 60);
+    path.lineTo(40, 34);
     path.closeSubpath();
     return path;
 }
@@ -90,32 +96,63 @@ QPainterPath mouth()
     return path;
 }
 
+void folds(QPainter& p, bool raised)
+{
+    QPainterPath lines;
+    // Folds hanging from the head down the cloth.
+    lines.moveTo(60, 76);
+    lines.quadTo(56, 96, 58, 112);
+    lines.moveTo(92, 78);
+    lines.quadTo(98, 96, 102, 110);
+    lines.moveTo(78, 84);
+    lines.quadTo(78, 100, 80, 116);
+    if (raised) {  // and from the raised fist down the curtain under the arm
+        lines.moveTo(24, 22);
+        lines.quadTo(24, 50, 34, 76);
+        lines.moveTo(34, 38);
+        lines.quadTo(38, 60, 44, 80);
+    } else {  // and where the hanging arm leaves the side
+        lines.moveTo(47, 62);
+        lines.quadTo(42, 78, 40, 90);
+    }
+    p.strokePath(lines, DInk::pen(kSheetShade.darker(115), 1.6));
+}
+
+// A long soft shadow on the cloth: the side under the raised arm, or the inner edge of
+// the hanging one that rounds it off from the body.
+void shadow(QPainter& p, const QPainterPath& cloth, bool raised)
+{
+    p.save();
+    p.setClipPath(cloth);
+    p.translate(raised ? QPointF(50, 66) : QPointF(45, 76));
+    p.rotate(raised ? 10 : 24);
+    p.scale(0.45, 1.6);
+    nightink::glow(p, QPointF(0, 0), 16, QColor(80, 84, 106, raised ? 120 : 90));
+    p.restore();
+}
+
 void paintGhost(QPainter& p, bool lit)
 {
     // A faint pool of cold light on the ground under the hem.
     nightink::glow(p, QPointF(76, 122), 46, QColor(60, 64, 84, 150));
     const QRadialGradient cloth = DInk::lit(QPointF(76, 50), 78, QPointF(64, 18), kSheetLight, kSheetShade);
-    DInk::outlined(p, otherArm(), cloth, kInk, 2);
-    DInk::outlined(p, sheet(), cloth, kInk, 2.2);
-    // Folds hanging from the head down the cloth.
-    p.setPen(DInk::pen(kSheetShade.darker(115), 1.6));
-    p.drawPath([] {
-        QPainterPath folds;
-        folds.moveTo(60, 76);
-        folds.quadTo(56, 96, 58, 112);
-        folds.moveTo(92, 78);
-        folds.quadTo(98, 96, 102, 110);
-        folds.moveTo(78, 84);
-        folds.quadTo(78, 100, 80, 116);
-        return folds;
-    }());
+    std::vector<QPainterPath> parts{otherArm(), sheet(), arm(lit)};
+    if (lit)
+        parts.push_back(drape());
+    cartoonkit::inkTogether(p, parts, cloth, kInk, 2.2);
+    QPainterPath whole;
+    for (const QPainterPath& part : parts)
+        whole = whole.united(part);
+    shadow(p, whole, lit);
+    // The arm's outer edge faces the light that falls on the head, and catches it too.
+    p.fillPath(cartoonkit::rimSliver(arm(lit), 2.5, 2).subtracted(sheet()), QColor(236, 238, 246, 170));
+    folds(p, lit);
     if (lit) {
         // The light from inside spills over the cloth round the holes.
         nightink::glow(p, QPointF(64, 34), 20, QColor(255, 150, 40, 150));
         nightink::glow(p, QPointF(88, 34), 20, QColor(255, 150, 40, 150));
         nightink::glow(p, QPointF(76, 59), 20, QColor(255, 150, 40, 130));
     }
-    DInk::outlined(p, arm(lit), cloth, kInk, 2);
     const QBrush holes = lit ? QBrush(DInk::lit(QPointF(76, 45), 24, QPointF(76, 45), kEmberCore, kEmber))
                              : QBrush(kHollow);
     DInk::outlined(p, eyes(), holes, kInk, 1.6);

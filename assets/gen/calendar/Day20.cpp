@@ -1,6 +1,6 @@
 // 20 October: a white wailing ghost with wild hair and a screaming face, waving its
-// arms. For half a second there is nothing; then it gathers out of the dark (scattered
-// points that fill in), wails and waves, and thins out again before it is gone.
+// arms. For half a second there is nothing; then it brightens out of the dark, wails and
+// waves, and dims again before it is gone.
 #include "CalendarDays.h"
 
 #include "../game/CartoonKit.h"
@@ -139,17 +139,19 @@ QImage ghost(const Pose& pose)
     }));
 }
 
-// Keeps only a share of the points, spread evenly (an ordered dither), so the ghost
-// looks half there while it gathers and while it fades.
-QImage thinnedOut(const QImage& solid, qreal share)
+// The ghost as it stands out of the dark while it gathers and fades: every point keeps its
+// place, its colour dimmed towards the black of the screen, blue lingering a little longer
+// than red and green so that what is half there looks cold rather than grey.
+QImage dimmed(const QImage& solid, qreal share)
 {
-    static constexpr int order[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     QImage out = solid;
+    const qreal blueShare = std::pow(share, 0.75);
     for (int y = 0; y < out.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < out.width(); ++x)
-            if (order[y % 4][x % 4] >= share * 16)
-                row[x] = 0u;
+            if (qAlpha(row[x]) != 0)
+                row[x] = qRgb(qRound(qRed(row[x]) * share), qRound(qGreen(row[x]) * share),
+                              qRound(qBlue(row[x]) * blueShare));
     }
     return out;
 }
@@ -171,11 +173,11 @@ GifSpec calendarDay20()
     spec.size = pictureSize;
     spec.loops = 997;
     spec.frames.push_back(nothing());
-    spec.frames.push_back(DSpriteFrame::frame(thinnedOut(ghost(poseAt(0)), 0.3), 20, true));
-    spec.frames.push_back(DSpriteFrame::frame(thinnedOut(ghost(poseAt(0)), 0.65), 12, true));
+    spec.frames.push_back(DSpriteFrame::frame(dimmed(ghost(poseAt(0)), 0.3), 20, true));
+    spec.frames.push_back(DSpriteFrame::frame(dimmed(ghost(poseAt(0)), 0.65), 12, true));
     for (int i = 0; i < wailFrames; ++i) {
         const QImage whole = ghost(poseAt(i));
-        spec.frames.push_back(DSpriteFrame::frame(i + 1 < wailFrames ? whole : thinnedOut(whole, 0.55), 6, true));
+        spec.frames.push_back(DSpriteFrame::frame(i + 1 < wailFrames ? whole : dimmed(whole, 0.55), 6, true));
     }
     return spec;
 }

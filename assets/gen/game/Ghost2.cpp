@@ -1,5 +1,6 @@
-// The walking mummy: arms stretched out ahead, one eye glowing between the wrappings,
-// a loose strip of linen fluttering behind; ten frames make one full stride cycle.
+// The walking mummy: both arms stretched out ahead, the far one a little higher so each
+// hand shows, the eyes glowing between the wrappings, a loose end of linen trailing from
+// the back of his head; ten frames make one full stride cycle.
 
 #include "../Generators.h"
 #include "CartoonBandage.h"
@@ -19,7 +20,9 @@ namespace {
 using namespace cartoonkit;
 
 constexpr int frameCount = 10;
-constexpr qreal ground = 147;
+// The lowest sole point stands here: the outline round the feet still fits inside the
+// picture, so no sole is cut flat by its bottom edge.
+constexpr qreal ground = 146;
 constexpr qreal thigh = 25;
 constexpr qreal shin = 24;
 constexpr qreal footHeight = 6;
@@ -43,14 +46,6 @@ qreal kneeDegrees(qreal phase)
     return 44.0 * std::max(0.0, std::cos(phase));
 }
 
-// How far below the hip the ankle hangs.
-qreal legReach(qreal phase)
-{
-    const qreal a = qDegreesToRadians(swingDegrees(phase));
-    const qreal k = qDegreesToRadians(kneeDegrees(phase));
-    return thigh * std::cos(a) + shin * std::cos(k - a);
-}
-
 Leg legAt(QPointF hip, qreal phase)
 {
     const qreal a = swingDegrees(phase);
@@ -59,15 +54,26 @@ Leg legAt(QPointF hip, qreal phase)
     return {hip, knee, polar(knee, 90 - a + k, shin), k * 0.6};
 }
 
-void drawLeg(QPainter& p, const Leg& leg, const BandageTone& tone, unsigned seed)
+// The shoe, turned about the ankle as the toe points down.
+QPainterPath shoeShape(const Leg& leg)
 {
     const auto foot = [&leg](qreal x, qreal y) {
         const qreal r = qDegreesToRadians(leg.toeDown);
         return leg.ankle + QPointF(x * std::cos(r) - y * std::sin(r), x * std::sin(r) + y * std::cos(r));
     };
-    const QPainterPath shoe = smoothClosed({foot(-6, -4), foot(5, -5), foot(15, 0), foot(15, footHeight),
-                                            foot(-6, footHeight)});
-    drawBandaged(p, shoe, 80, 4.0, seed + 1, tone);
+    return smoothClosed({foot(-6, -4), foot(5, -5), foot(15, 0), foot(15, footHeight), foot(-6, footHeight)});
+}
+
+// How far below the hip the lowest point of a shoe lies, the toe's turn included.
+qreal soleDepth(qreal phase)
+{
+    const QPointF hip(0, 0);
+    return shoeShape(legAt(hip, phase)).boundingRect().bottom();
+}
+
+void drawLeg(QPainter& p, const Leg& leg, const BandageTone& tone, unsigned seed)
+{
+    drawBandaged(p, shoeShape(leg), 80, 4.0, seed + 1, tone);
     const QPainterPath limb = taperedLimb({leg.hip, leg.knee, leg.ankle}, 20, 13);
     drawBandaged(p, limb, 8 - leg.toeDown * 0.3, 4.6, seed, tone);
 }
@@ -121,30 +127,37 @@ void drawHead(QPainter& p, QPointF centre)
     }
 }
 
-// A loose end of linen hanging from the outstretched arm, swinging as he walks.
-void drawLooseStrip(QPainter& p, QPointF from, qreal phase)
+// A loose end of linen trailing from the back of his head: a flat ribbon that flutters
+// as he walks and ends in a frayed tip.
+void drawLooseEnd(QPainter& p, QPointF from, qreal phase)
 {
     std::vector<QPointF> spine;
     for (int i = 0; i <= 4; ++i) {
-        const qreal wave = 5.0 * std::sin(phase - i * 1.2) * i / 4.0;
-        spine.push_back(from + QPointF(-i * 2.5 + wave, i * 7.0));
+        const qreal wave = 4.0 * std::sin(phase - i * 1.1) * i / 4.0;
+        spine.push_back(from + QPointF(-i * 5.5, i * 5.0 + wave));
     }
-    drawBandaged(p, taperedLimb(spine, 6, 4.5), 80, 5.0, 51, linen());
+    const QPointF tip = spine.back();
+    const QPointF back = spine[3];
+    QPainterPath frayed = taperedLimb(spine, 9, 7);
+    frayed.addPath(polygon({back + QPointF(0, -3), tip + QPointF(-6, -2), tip + QPointF(-3, 1),
+                            tip + QPointF(-7, 3), tip + QPointF(-2, 4), back + QPointF(0, 3)}));
+    drawBandaged(p, frayed.simplified(), 60, 4.0, 51, linenInShadow());
 }
 
 void drawMummy(QPainter& p, qreal phase)
 {
     const qreal nearPhase = phase;
     const qreal farPhase = phase + M_PI;
-    const qreal hipY = ground - footHeight - std::max(legReach(nearPhase), legReach(farPhase));
+    const qreal hipY = ground - std::max(soleDepth(nearPhase), soleDepth(farPhase));
     const QPointF hip(62, hipY);
     const qreal armSway = 4.0 * std::sin(phase);
-    drawArm(p, hip + QPointF(-1, -39), -10 - armSway, linenInShadow(), 61);
+    // The far arm reaches a little higher than the near one, so both hands read.
+    drawArm(p, hip + QPointF(-1, -41), -17 - armSway, linenInShadow(), 61);
     drawLeg(p, legAt(hip + QPointF(-3, 0), farPhase), linenInShadow(), 71);
     drawTorso(p, hip);
     drawLeg(p, legAt(hip + QPointF(3, 0), nearPhase), linen(), 81);
+    drawLooseEnd(p, hip + QPointF(-8, -60), phase);
     drawHead(p, hip + QPointF(8, -64));
-    drawLooseStrip(p, polar(hip + QPointF(5, -35), -4 + armSway, 26) + QPointF(0, 4), phase);
     drawArm(p, hip + QPointF(5, -35), -4 + armSway, linen(), 91);
 }
 
