@@ -79,9 +79,15 @@ QImage scaledPart(const QImage& source, QSize scaled, QRect part, std::optional<
         const auto* upper = reinterpret_cast<const std::uint32_t*>(source.constScanLine(row.upper));
         auto* out = reinterpret_cast<std::uint32_t*>(result.scanLine(y));
         for (const Tap& column : columns) {
-            const std::uint32_t top = blend(lower[column.lower], lower[column.upper], column.weight);
-            const std::uint32_t bottom = blend(upper[column.lower], upper[column.upper], column.weight);
-            const std::uint32_t pixel = blend(top, bottom, row.weight);
+            const std::uint32_t corner = lower[column.lower];
+            // Pictures are mostly flat colour and transparency: where all
+            // four neighbours agree there is nothing to blend.
+            std::uint32_t pixel = corner;
+            if (lower[column.upper] != corner || upper[column.lower] != corner || upper[column.upper] != corner) {
+                const std::uint32_t top = blend(corner, lower[column.upper], column.weight);
+                const std::uint32_t bottom = blend(upper[column.lower], upper[column.upper], column.weight);
+                pixel = blend(top, bottom, row.weight);
+            }
             *out++ = beneath ? over(pixel, colour) : pixel;
         }
     }

@@ -6,9 +6,8 @@ namespace platform {
 namespace {
 
 // With the rest of the program this keeps a run within about 30 MiB of a bare
-// Qt window at any monitor size; at 1920 x 1080 it holds a copy of each
-// calendar picture on show.
-constexpr std::size_t kProgramBudget = std::size_t(6) << 20;
+// Qt window at any monitor size.
+constexpr std::size_t kProgramBudget = std::size_t(5) << 20;
 
 }  // namespace
 
