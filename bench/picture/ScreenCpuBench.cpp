@@ -123,7 +123,8 @@ int main(int argc, char** argv)
             continue;
         for (const auto& [key, values] : figures) {
             const std::string program = key.substr(key.find('|') + 1);
-            if (key.substr(0, key.find('|')) == scene && !isFloor(program, scene) && median(floor.program) > 0)
+            if (key.substr(0, key.find('|')) == scene && !isFloor(program, "start") && !isFloor(program, "calendar")
+                && median(floor.program) > 0)
                 std::printf("%-9s %-40s %5.2f x %s (program), %5.2f x (program and X server)\n", scene.c_str(),
                             program.c_str(), median(values.program) / median(floor.program), floorFor(scene.c_str()),
                             (median(values.program) + median(values.xserver))
