@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QTransform>
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -29,6 +31,9 @@ QRect repaintedPart(const QPainter& painter, const QRect& area)
         return area;
     return area & painter.deviceTransform().mapRect(painter.clipBoundingRect()).toAlignedRect();
 }
+
+// Rows of a picture without a copy scaled at a time.
+constexpr int kBandRows = 64;
 
 std::size_t bytesOf(QSize size)
 {
@@ -96,8 +101,13 @@ void ScaledImageCache::putDown(QPainter& painter, QPoint at, const QImage& image
         pool_.keep(this, look, image, std::move(scaled));
         return;
     }
-    drawUnfiltered(painter, at + part.topLeft(), scaledPart(image, look.size, part, look.beneath),
-                   QRect(QPoint(), part.size()));
+    // In bands, so that a repaint of the whole screen at a large scale needs
+    // no scaled copy of the whole picture even for a moment.
+    for (int top = part.top(); top <= part.bottom(); top += kBandRows) {
+        const QRect band(part.left(), top, part.width(), std::min(kBandRows, part.bottom() + 1 - top));
+        drawUnfiltered(painter, at + band.topLeft(), scaledPart(image, look.size, band, look.beneath),
+                       QRect(QPoint(), band.size()));
+    }
 }
 
 void ScaledImageCache::drawUnfiltered(QPainter& painter, QPoint topLeft, const QImage& image, const QRect& part)
