@@ -63,6 +63,45 @@ inline std::uint32_t over(std::uint32_t pixel, std::uint32_t colour)
     return pixel + times(colour, 255 - (pixel >> 24));
 }
 
+// One row of the source scaled across to the part's columns.
+void scaleAcross(const std::uint32_t* row, const std::vector<Tap>& columns, std::uint32_t* out)
+{
+    for (const Tap& column : columns) {
+        const std::uint32_t left = row[column.lower];
+        const std::uint32_t right = row[column.upper];
+        // Pictures are mostly flat colour and transparency: where the two
+        // neighbours agree there is nothing to blend.
+        *out++ = left == right ? left : blend(left, right, column.weight);
+    }
+}
+
+// Two scaled rows blended, channel by channel as blend() does, in a loop
+// the compiler runs many channels at a time.
+void blendRows(const std::uint32_t* upper, const std::uint32_t* lower, std::uint32_t weight, std::uint32_t* out,
+               std::size_t pixels)
+{
+    const auto* a = reinterpret_cast<const std::uint8_t*>(upper);
+    const auto* b = reinterpret_cast<const std::uint8_t*>(lower);
+    auto* result = reinterpret_cast<std::uint8_t*>(out);
+    const auto keep = static_cast<std::uint16_t>(256 - weight);
+    const auto take = static_cast<std::uint16_t>(weight);
+    for (std::size_t i = 0; i < pixels * 4; ++i)
+        result[i] = static_cast<std::uint8_t>((a[i] * keep + b[i] * take) >> 8);
+}
+
+void layOn(std::uint32_t colour, std::uint32_t* row, std::size_t pixels)
+{
+    // Premultiplied over black, a pixel keeps its channels and becomes
+    // opaque: the common case, the program's screens being black.
+    if ((colour & 0xffffffu) == 0) {
+        for (std::size_t i = 0; i < pixels; ++i)
+            row[i] |= 0xff000000u;
+        return;
+    }
+    for (std::size_t i = 0; i < pixels; ++i)
+        row[i] = row[i] >> 24 == 255 ? row[i] : over(row[i], colour);
+}
+
 }  // namespace
 
 QImage scaledPart(const QImage& source, QSize scaled, QRect part, std::optional<QRgb> beneath)
@@ -72,24 +111,22 @@ QImage scaledPart(const QImage& source, QSize scaled, QRect part, std::optional<
     if (part.isEmpty() || source.isNull())
         return result;
     const std::vector<Tap> columns = tapsFor(part.left(), part.width(), source.width(), scaled.width());
-    const std::uint32_t colour = beneath.value_or(0xff000000u);
+    const auto width = static_cast<std::size_t>(part.width());
+    // Each source row the part needs is scaled across once, then rows are
+    // blended down: the same sums as blending four neighbours per pixel.
+    const int firstRow = tapFor(part.top(), source.height(), scaled.height()).lower;
+    const int lastRow = tapFor(part.bottom(), source.height(), scaled.height()).upper;
+    std::vector<std::uint32_t> across(static_cast<std::size_t>(lastRow - firstRow + 1) * width);
+    for (int row = firstRow; row <= lastRow; ++row)
+        scaleAcross(reinterpret_cast<const std::uint32_t*>(source.constScanLine(row)), columns,
+                    &across[static_cast<std::size_t>(row - firstRow) * width]);
     for (int y = 0; y < part.height(); ++y) {
         const Tap row = tapFor(part.top() + y, source.height(), scaled.height());
-        const auto* lower = reinterpret_cast<const std::uint32_t*>(source.constScanLine(row.lower));
-        const auto* upper = reinterpret_cast<const std::uint32_t*>(source.constScanLine(row.upper));
         auto* out = reinterpret_cast<std::uint32_t*>(result.scanLine(y));
-        for (const Tap& column : columns) {
-            const std::uint32_t corner = lower[column.lower];
-            // Pictures are mostly flat colour and transparency: where all
-            // four neighbours agree there is nothing to blend.
-            std::uint32_t pixel = corner;
-            if (lower[column.upper] != corner || upper[column.lower] != corner || upper[column.upper] != corner) {
-                const std::uint32_t top = blend(corner, lower[column.upper], column.weight);
-                const std::uint32_t bottom = blend(upper[column.lower], upper[column.upper], column.weight);
-                pixel = blend(top, bottom, row.weight);
-            }
-            *out++ = beneath ? over(pixel, colour) : pixel;
-        }
+        blendRows(&across[static_cast<std::size_t>(row.lower - firstRow) * width],
+                  &across[static_cast<std::size_t>(row.upper - firstRow) * width], row.weight, out, width);
+        if (beneath)
+            layOn(*beneath, out, width);
     }
     return result;
 }
