@@ -15,8 +15,10 @@ ScaledCopyPool::ScaledCopyPool(std::size_t budget) : budget_(budget) {}
 
 ScaledCopyPool& ScaledCopyPool::program()
 {
-    static ScaledCopyPool pool(kProgramBudget);
-    return pool;
+    // Never destroyed: pictures that live until the program's own statics
+    // go still hand their copies back to it.
+    static auto* const pool = new ScaledCopyPool(kProgramBudget);
+    return *pool;
 }
 
 const QImage* ScaledCopyPool::find(const void* owner, const Look& look, const QImage& source)
