@@ -61,7 +61,7 @@ QImage drawnFresh(const QImage& picture, const QTransform& transform, int frame 
 void drawUntilOthersIdle(const ScaledImageCache& other, const QTransform& transform)
 {
     const QImage picture = framePicture(7);
-    for (std::uint64_t i = 0; i <= ScaledCopyPool::kHalvingEvery + 1; ++i)
+    for (std::uint64_t i = 0; i <= ScaledCopyPool::kIdleAfterDrawings + 1; ++i)
         drawn(other, picture, transform, 7);
 }
 
@@ -127,7 +127,7 @@ TEST(ScaledCopyPool, CopiesOfPicturesStillPlayingStayWhileAnotherPictureHasNoRoo
     ScaledCopyPool pool(std::size_t(picture.sizeInBytes()) + 60 * 40 * 4);
     const ScaledImageCache playing(pool);
     const ScaledImageCache newcomer(pool);
-    for (int round = 0; round < 3 * int(ScaledCopyPool::kHalvingEvery); ++round) {
+    for (int round = 0; round < 3 * int(ScaledCopyPool::kIdleAfterDrawings); ++round) {
         drawn(playing, picture, transform);
         EXPECT_EQ(drawn(newcomer, framePicture(3), transform, 3), drawnFresh(framePicture(3), transform, 3));
     }

@@ -7,13 +7,11 @@
 // repainted, which looks the same (BilinearScaling).
 //
 // A copy is kept by the picture it belongs to (its owner), the frame and the
-// colour beneath, its size and the very pixels it was made from. The budget
-// goes to the copies that save the most scaling for their bytes: each copy
-// counts how often it was drawn, each frame without a copy how often it was
-// wanted, and a wanted frame takes the place of copies only when it was
-// wanted more, for its size, than they were drawn. The counts are halved
-// every while, so copies of a screen no longer on show soon give way, and
-// pictures playing together do not drive each other's copies out in turn.
+// colour beneath, its size and the very pixels it was made from. When the
+// budget is full, a new copy takes the place only of copies whose pictures
+// have not been drawn for a while (those of a screen no longer on show);
+// copies of pictures still playing stay, so pictures playing together do
+// not drive each other's copies out in turn and scale them over and over.
 //
 // Calls are made on the event thread.
 
@@ -25,7 +23,6 @@
 #include <list>
 #include <map>
 #include <optional>
-#include <tuple>
 
 namespace platform {
 
@@ -39,9 +36,9 @@ public:
         bool operator==(const Look&) const = default;
     };
 
-    // The counts are halved after this many drawings of all pictures (a
-    // second or two of a busy screen).
-    static constexpr std::uint64_t kHalvingEvery = 400;
+    // A picture that has not drawn for this many drawings of all pictures
+    // counts as no longer on show (a second or two of a busy screen).
+    static constexpr std::uint64_t kIdleAfterDrawings = 400;
 
     explicit ScaledCopyPool(std::size_t budget);
     ScaledCopyPool(const ScaledCopyPool&) = delete;
@@ -53,10 +50,9 @@ public:
     // Notes a drawing of `owner`'s picture and gives the copy of `source` as
     // `look` shows it, or null where none is kept.
     const QImage* find(const void* owner, const Look& look, const QImage& source);
-    // Whether a copy of `bytes` (source and scaled together) of the frame
-    // just looked for in vain should be kept now; makes room for it from
-    // copies drawn less when so.
-    bool makeRoom(const void* owner, const Look& look, std::size_t bytes);
+    // Whether a copy of `bytes` (source and scaled together) may be kept now;
+    // makes room from idle pictures' copies when needed.
+    bool makeRoom(std::size_t bytes);
     // Keeps a copy; call after makeRoom said yes. The source is kept as drawn:
     // the picture's next change writes into pixels of its own.
     void keep(const void* owner, const Look& look, const QImage& source, QImage scaled);
@@ -74,20 +70,16 @@ private:
         QImage source;
         QImage scaled;
         std::size_t bytes;
-        std::uint64_t drawn;
     };
-    // A frame without a copy, by owner, frame, colour beneath and size.
-    using Wanted = std::tuple<const void*, int, std::optional<QRgb>, int, int>;
 
-    static Wanted wantedFor(const void* owner, const Look& look);
-    void halveCounts();
+    bool idle(const void* owner) const;
     void drop(std::list<Copy>::iterator copy);
 
     const std::size_t budget_;
     std::size_t bytes_ = 0;
     std::uint64_t drawings_ = 0;
     std::list<Copy> copies_;
-    std::map<Wanted, std::uint64_t> wanted_;
+    std::map<const void*, std::uint64_t> lastDrawing_;  // by owner
 };
 
 }  // namespace platform
