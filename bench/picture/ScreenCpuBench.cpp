@@ -10,7 +10,9 @@
 //   screen_cpu_bench [--seconds S] [--rounds R] [--xserver PID] [--audio-server PID] PROGRAM...
 //
 // Screens: the start screen, and the calendar on its last day with the door
-// opened, so that all its pictures play.
+// opened, so that all its pictures play. Named among the programs, a floor
+// (bare_repaint for the start screen, bare_calendar for the calendar) gives
+// every program's ratio to it.
 
 #include "ScreenRun.h"
 
@@ -55,6 +57,18 @@ double median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The floor a screen's figures are held against, by the floor program's name.
+const char* floorFor(const std::string& scene)
+{
+    return scene == "start" ? "bare_repaint" : "bare_calendar";
+}
+
+bool isFloor(const std::string& program, const std::string& scene)
+{
+    const std::size_t slash = program.rfind('/');
+    return program.substr(slash == std::string::npos ? 0 : slash + 1) == floorFor(scene);
 }
 
 struct Figures {
@@ -102,6 +116,20 @@ int main(int argc, char** argv)
                     "audio server %7.3f s/min\n",
                     scene.c_str(), program.c_str(), median(values.program), median(values.program) / 0.6,
                     median(values.xserver), median(values.audioServer));
+    }
+    for (const auto& [floorKey, floor] : figures) {
+        const std::string scene = floorKey.substr(0, floorKey.find('|'));
+        if (!isFloor(floorKey.substr(floorKey.find('|') + 1), scene))
+            continue;
+        for (const auto& [key, values] : figures) {
+            const std::string program = key.substr(key.find('|') + 1);
+            if (key.substr(0, key.find('|')) == scene && !isFloor(program, "start") && !isFloor(program, "calendar")
+                && median(floor.program) > 0)
+                std::printf("%-9s %-40s %5.2f x %s (program), %5.2f x (program and X server)\n", scene.c_str(),
+                            program.c_str(), median(values.program) / median(floor.program), floorFor(scene.c_str()),
+                            (median(values.program) + median(values.xserver))
+                                / (median(floor.program) + median(floor.xserver)));
+        }
     }
     return 0;
 }

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <utility>
+#include <vector>
 
 using platform::ScaledImageCache;
 
@@ -98,16 +100,28 @@ QRect drawnArea(const QImage& device)
 }
 
 // The painters' transforms the pictures are drawn under.
-const struct {
+struct Transformed {
     const char* what;
     QTransform transform;
-} kTransforms[] = {
+};
+const Transformed kTransforms[] = {
     {"no scale", QTransform()},
     {"moved only", QTransform::fromTranslate(11, 3)},
     {"twice", QTransform::fromScale(2, 2)},
     {"1.8 and moved", QTransform::fromTranslate(4.5, 2).scale(1.8, 1.8)},
     {"uneven", QTransform::fromScale(2.25, 1.5)},
 };
+
+// Every colour with every transform.
+std::vector<std::pair<QColor, Transformed>> cross(std::initializer_list<QColor> colours)
+{
+    std::vector<std::pair<QColor, Transformed>> cases;
+    for (const QColor& colour : colours) {
+        for (const auto& c : kTransforms)
+            cases.emplace_back(colour, c);
+    }
+    return cases;
+}
 
 }  // namespace
 
@@ -177,10 +191,11 @@ TEST(ScaledDrawing, FollowsAChangeOfScale)
 TEST(ScaledDrawing, OverAColourLooksAsThatColourPaintedFirstAndKeepsItsOwnCopies)
 {
     const QImage picture = rampPicture();
-    const QColor red(Qt::red);
     const QImage stale = deviceOf(Qt::magenta);
-    for (const auto& c : kTransforms) {
+    // Black, the screens' own colour, and another.
+    for (const auto& [red, c] : cross({QColor(Qt::red), QColor(Qt::black)})) {
         SCOPED_TRACE(c.what);
+        SCOPED_TRACE(red.name().toStdString());
         const ScaledImageCache cache;
         const QImage over = drawnWithCache(cache, picture, c.transform, red, stale);
         const QImage painted = filledWith(red, picture, c.transform, stale);

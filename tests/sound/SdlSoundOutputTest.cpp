@@ -159,6 +159,19 @@ TEST_F(SdlSoundOutputOnItsOwnServer, ClosesTheDeviceWhenQuietAndOpensItForTheNex
     EXPECT_EQ(output.opens(), 1) << "the audio system was not started afresh";
 }
 
+TEST_F(SdlSoundOutputOnItsOwnServer, MadeAheadStartsTheAudioSystemAsideAndOpensTheDeviceAtTheFirstSound)
+{
+    platform::SdlSoundOutput output(std::chrono::milliseconds(300),
+                                    platform::SdlSoundOutput::Opening::AtFirstSound);
+    EXPECT_FALSE(output.isOpen());
+    EXPECT_FALSE(output.isPlaying());
+    waitMillis(500);
+    EXPECT_EQ(sdlAudioThreads(), 0) << "no device streams before the first sound";
+    EXPECT_TRUE(isHeard(output));
+    EXPECT_EQ(output.opens(), 1) << "started once, aside, and not again for the sound";
+    EXPECT_TRUE(waitFor([&] { return !output.isOpen(); }, 3000)) << "the device is closed once quiet";
+}
+
 TEST_F(SdlSoundOutputOnItsOwnServer, IsHeardAgainOnAServerThatRestarted)
 {
     struct Case {

@@ -1,7 +1,11 @@
 #include "platform/picture/ScaledImageCache.h"
 
+#include "platform/picture/BilinearScaling.h"
+
 #include <QPainter>
 #include <QTransform>
+
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -20,17 +24,30 @@ QRect deviceArea(const QTransform& device, QPoint topLeft, QSize size)
     return QRect(from, to - QPoint(1, 1));
 }
 
-// The image as it looks over `colour`: opaque, in a format Qt copies.
-QImage laidOn(QRgb colour, const QImage& image)
+// The device pixels of `area` that the painter's clip lets through.
+QRect repaintedPart(const QPainter& painter, const QRect& area)
 {
-    QImage result(image.size(), QImage::Format_RGB32);
-    result.fill(colour);
-    QPainter painter(&result);
-    painter.drawImage(0, 0, image);
-    return result;
+    if (!painter.hasClipping())
+        return area;
+    return area & painter.deviceTransform().mapRect(painter.clipBoundingRect()).toAlignedRect();
+}
+
+// Rows of a picture without a copy scaled at a time.
+constexpr int kBandRows = 64;
+
+std::size_t bytesOf(QSize size)
+{
+    return static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height()) * 4;
 }
 
 }  // namespace
+
+ScaledImageCache::ScaledImageCache(ScaledCopyPool& pool) : pool_(pool) {}
+
+ScaledImageCache::~ScaledImageCache()
+{
+    pool_.forget(this);
+}
 
 void ScaledImageCache::draw(QPainter& painter, QPoint topLeft, const QImage& image, int frame,
                             std::optional<QColor> beneath) const
@@ -40,86 +57,67 @@ void ScaledImageCache::draw(QPainter& painter, QPoint topLeft, const QImage& ima
         beneath.reset();
     const QTransform device = painter.deviceTransform();
     if (device.type() > QTransform::TxTranslate && scalesOnly(device)) {
-        const Look look{frame, beneath ? std::optional<QRgb>(beneath->rgb()) : std::nullopt};
-        drawScaled(painter, topLeft, image, look);
+        drawScaled(painter, topLeft, image, frame, beneath ? std::optional<QRgb>(beneath->rgb()) : std::nullopt);
         return;
     }
     if (beneath)
         painter.fillRect(QRect(topLeft, image.size()), *beneath);
     if (device.type() <= QTransform::TxTranslate)
-        drawUnfiltered(painter, topLeft, image);
+        drawUnfiltered(painter, topLeft, image, image.rect());
     else
         painter.drawImage(topLeft, image);
 }
 
-void ScaledImageCache::drawScaled(QPainter& painter, QPoint topLeft, const QImage& image, Look look) const
+void ScaledImageCache::drawScaled(QPainter& painter, QPoint topLeft, const QImage& image, int frame,
+                                  std::optional<QRgb> beneath) const
 {
     const QRect area = deviceArea(painter.deviceTransform(), topLeft, image.size());
-    if (area.isEmpty())
+    const QRect part = repaintedPart(painter, area);
+    if (part.isEmpty())
         return;
-    const QImage& copy = scaledCopy(image, look, area.size());
+    if (area.size() != size_) {
+        pool_.forget(this);
+        size_ = area.size();
+    }
     painter.save();
     // Put down in device pixels: whatever maps the painter's coordinates
     // there (the view's scale, the widget's place in the window) is undone.
     painter.resetTransform();
     painter.setWorldTransform(painter.deviceTransform().inverted());
-    drawUnfiltered(painter, area.topLeft(), copy);
+    putDown(painter, area.topLeft(), image, {frame, beneath, area.size()}, part.translated(-area.topLeft()));
     painter.restore();
 }
 
-void ScaledImageCache::drawUnfiltered(QPainter& painter, QPoint topLeft, const QImage& image)
+void ScaledImageCache::putDown(QPainter& painter, QPoint at, const QImage& image,
+                               const ScaledCopyPool::Look& look, const QRect& part) const
+{
+    if (const QImage* copy = pool_.find(this, look, image)) {
+        drawUnfiltered(painter, at, *copy, part);
+        return;
+    }
+    if (pool_.makeRoom(static_cast<std::size_t>(image.sizeInBytes()) + bytesOf(look.size))) {
+        QImage scaled = scaledPart(image, look.size, QRect(QPoint(), look.size), look.beneath);
+        drawUnfiltered(painter, at, scaled, part);
+        pool_.keep(this, look, image, std::move(scaled));
+        return;
+    }
+    // In bands, so that a repaint of the whole screen at a large scale needs
+    // no scaled copy of the whole picture even for a moment.
+    for (int top = part.top(); top <= part.bottom(); top += kBandRows) {
+        const QRect band(part.left(), top, part.width(), std::min(kBandRows, part.bottom() + 1 - top));
+        drawUnfiltered(painter, at + band.topLeft(), scaledPart(image, look.size, band, look.beneath),
+                       QRect(QPoint(), band.size()));
+    }
+}
+
+void ScaledImageCache::drawUnfiltered(QPainter& painter, QPoint topLeft, const QImage& image, const QRect& part)
 {
     // Pixel for pixel, so no filtering: without the hint Qt blends the image
     // in one pass instead of scanline by scanline through its thread pool.
     const bool filtering = painter.testRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(topLeft, image);
+    painter.drawImage(topLeft + part.topLeft(), image, part);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, filtering);
-}
-
-const QImage& ScaledImageCache::scaledCopy(const QImage& image, Look look, QSize size) const
-{
-    if (size != size_) {
-        copies_.clear();
-        bytes_ = 0;
-        size_ = size;
-        lastCopy_ = nullptr;
-    }
-    // Every write to an image gives it a new cache key, so an equal key means
-    // the very pixels last drawn.
-    if (!lastCopy_ || image.cacheKey() != lastSourceKey_ || lastCopy_->look != look) {
-        const Copy* found = findCopy(image, look);
-        lastCopy_ = found ? found : &addCopy(image, look);
-        lastSourceKey_ = image.cacheKey();
-    }
-    return lastCopy_->scaled;
-}
-
-const ScaledImageCache::Copy* ScaledImageCache::findCopy(const QImage& image, Look look) const
-{
-    for (const Copy& copy : copies_) {
-        if (copy.look == look && copy.source == image)
-            return &copy;
-    }
-    return nullptr;
-}
-
-const ScaledImageCache::Copy& ScaledImageCache::addCopy(const QImage& image, Look look) const
-{
-    QImage scaled = image.scaled(size_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (look.beneath)
-        scaled = laidOn(*look.beneath, scaled);
-    const auto cost = static_cast<std::size_t>(image.sizeInBytes() + scaled.sizeInBytes());
-    while (!copies_.empty() && bytes_ + cost > kBudget) {
-        const Copy& oldest = copies_.front();
-        bytes_ -= static_cast<std::size_t>(oldest.source.sizeInBytes() + oldest.scaled.sizeInBytes());
-        copies_.pop_front();
-    }
-    bytes_ += cost;
-    // The source is kept as drawn: the picture's next change leaves this
-    // copy alone and writes into pixels of its own.
-    copies_.push_back({look, image, std::move(scaled)});
-    return copies_.back();
 }
 
 }  // namespace platform

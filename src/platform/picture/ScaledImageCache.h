@@ -5,12 +5,11 @@
 // repaint, and Qt hands such filtering to a thread pool whose wake-ups cost
 // more than the filtering itself.
 //
-// An animation shows the same few pictures over and over, so the copies are
-// kept by frame and by what they show: a frame seen before with the same
-// pixels is put down without scaling it again (a frame may differ from pass
-// to pass, as what earlier frames left differs). The copies of one cache stay
-// within a fixed budget of memory, the oldest giving way first; a change of
-// scale drops them all.
+// An animation shows the same few pictures over and over, so copies are
+// kept by frame and by what they show, in the program's one pool of copies
+// (ScaledCopyPool): a frame seen before with the same pixels is put down
+// without scaling it again. Where the pool holds no copy, only the part the
+// painter repaints is scaled, and it looks the same as a copy would.
 //
 // A picture drawn over a plain colour is kept with that colour beneath it
 // already, opaque: it is then copied onto the device instead of blended, and
@@ -18,12 +17,13 @@
 //
 // One cache serves one picture element; calls are made on the event thread.
 
+#include "platform/picture/ScaledCopyPool.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
-#include <cstddef>
-#include <deque>
 #include <optional>
 
 class QPainter;
@@ -32,43 +32,33 @@ namespace platform {
 
 class ScaledImageCache {
 public:
+    // Keeps its copies in `pool`, the program's own unless given.
+    explicit ScaledImageCache(ScaledCopyPool& pool = ScaledCopyPool::program());
+    ~ScaledImageCache();
+    ScaledImageCache(const ScaledImageCache&) = delete;
+    ScaledImageCache& operator=(const ScaledImageCache&) = delete;
+
     // Draws `image` with its top-left corner at `topLeft` (in the painter's
-    // coordinates): unchanged when the painter does not scale, else from a
-    // scaled copy, placed on whole device pixels. `frame` tells which frame of
-    // an animation the image shows (a still picture has only one). Where
-    // `beneath` is given, the image's rectangle is that colour beneath it.
+    // coordinates): unchanged when the painter does not scale, else scaled
+    // to the device's pixels, placed on whole device pixels. `frame` tells
+    // which frame of an animation the image shows (a still picture has only
+    // one). Where `beneath` is given, the image's rectangle is that colour
+    // beneath it.
     void draw(QPainter& painter, QPoint topLeft, const QImage& image, int frame = 0,
               std::optional<QColor> beneath = std::nullopt) const;
 
 private:
-    // The most the scaled copies of one cache hold, in bytes.
-    static constexpr std::size_t kBudget = std::size_t(32) << 20;
+    static void drawUnfiltered(QPainter& painter, QPoint topLeft, const QImage& image,
+                               const QRect& part);
 
-    static void drawUnfiltered(QPainter& painter, QPoint topLeft, const QImage& image);
+    void drawScaled(QPainter& painter, QPoint topLeft, const QImage& image, int frame,
+                    std::optional<QRgb> beneath) const;
+    // The part `part` of the image scaled to `look`, in the scaled copy's pixels.
+    void putDown(QPainter& painter, QPoint at, const QImage& image, const ScaledCopyPool::Look& look,
+                 const QRect& part) const;
 
-    // A copy is told by the frame, the pixels it was made from and the colour
-    // beneath them (none: still transparent where the picture is).
-    struct Look {
-        int frame;
-        std::optional<QRgb> beneath;
-        bool operator==(const Look&) const = default;
-    };
-    struct Copy {
-        Look look;
-        QImage source;
-        QImage scaled;
-    };
-
-    void drawScaled(QPainter& painter, QPoint topLeft, const QImage& image, Look look) const;
-    const QImage& scaledCopy(const QImage& image, Look look, QSize size) const;
-    const Copy* findCopy(const QImage& image, Look look) const;
-    const Copy& addCopy(const QImage& image, Look look) const;
-
-    mutable std::deque<Copy> copies_;  // oldest first, all of size_
-    mutable QSize size_;
-    mutable std::size_t bytes_ = 0;
-    mutable qint64 lastSourceKey_ = 0;  // the image last drawn, unchanged since
-    mutable const Copy* lastCopy_ = nullptr;  // how it was drawn
+    ScaledCopyPool& pool_;
+    mutable QSize size_;  // the copies' size; a new one drops them all
 };
 
 }  // namespace platform

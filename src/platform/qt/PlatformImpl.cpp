@@ -159,7 +159,10 @@ void PlatformImpl::noteFirstFrame(const QObject* watched, const QEvent& event)
         return;
     firstFrameSeen_ = true;
     // Once this paint has gone out to the window system.
-    QTimer::singleShot(0, this, [this] { showProgramIcon(); });
+    QTimer::singleShot(0, this, [this] {
+        showProgramIcon();
+        surroundings_->firstFrameShown();
+    });
 }
 
 void PlatformImpl::showProgramIcon()

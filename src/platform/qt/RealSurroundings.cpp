@@ -20,6 +20,12 @@ std::optional<QByteArray> RealSurroundings::picture(const QString& name) const
     return embeddedPicture(name);
 }
 
+void RealSurroundings::firstFrameShown()
+{
+    if (!sound_)
+        sound_ = std::make_unique<SoundPlayer>();
+}
+
 void RealSurroundings::playSound(const std::string& bareName, SoundMode mode)
 {
     if (!sound_)

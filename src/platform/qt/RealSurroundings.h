@@ -18,12 +18,14 @@ public:
 
     std::optional<QByteArray> picture(const QString& name) const override;
     void playSound(const std::string& bareName, SoundMode mode) override;
+    // Gets the sound system ready, so that the first sound is as quick as the rest.
+    void firstFrameShown() override;
     void displayModeRequested(int, int, int) override {}
     void modalOpened(ModalInfo&) override {}
     void modalLeftOpen(ModalInfo& info) override { info.reject(); }
 
 private:
-    std::unique_ptr<SoundPlayer> sound_;  // opened with the first sound
+    std::unique_ptr<SoundPlayer> sound_;  // made after the first frame, or for an earlier sound
 };
 
 }  // namespace platform

@@ -25,6 +25,9 @@ public:
     virtual std::optional<QByteArray> picture(const QString& name) const = 0;
     // Starts a sound file given by its bare name and returns at once.
     virtual void playSound(const std::string& bareName, SoundMode mode) = 0;
+    // The program's first frame has gone out to the window system: what
+    // would have slowed the start may be made ready now.
+    virtual void firstFrameShown() {}
     // Every display mode asked for, before the display answers it.
     virtual void displayModeRequested(int width, int height, int frequency) = 0;
     // A modal window has just opened; called from inside its loop, so an

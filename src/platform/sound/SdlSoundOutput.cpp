@@ -20,23 +20,24 @@ constexpr auto reopenPause = std::chrono::seconds(2);
 
 }  // namespace
 
-SdlSoundOutput::SdlSoundOutput(std::chrono::milliseconds quietBeforeClosing)
+SdlSoundOutput::SdlSoundOutput(std::chrono::milliseconds quietBeforeClosing, Opening opening)
 {
     quietTimer_.setSingleShot(true);
     quietTimer_.setInterval(quietBeforeClosing);
     QObject::connect(&quietTimer_, &QTimer::timeout, [this] { closeWhenQuiet(); });
-    std::string fault;
-    sdl_ = SdlLibrary::get(fault);
-    if (sdl_ == nullptr) {
-        warnOnce(fault.c_str());
+    if (opening == Opening::AtFirstSound) {
+        // Until the thread is joined, nothing but it touches SDL or the
+        // members it sets: every call joins it first.
+        background_ = std::thread([this] { resting_ = startAudioSystem(); });
         return;
     }
-    open();
+    if (startAudioSystem() && !openDevice())
+        sdl_->quitSubSystem(subsystems);
 }
 
 SdlSoundOutput::~SdlSoundOutput()
 {
-    finishClosing();
+    finishBackgroundWork();
     close();
     if (resting_)
         sdl_->quitSubSystem(subsystems);
@@ -69,8 +70,14 @@ void SdlSoundOutput::stop()
         sdl_->haltChannel(-1);
 }
 
-bool SdlSoundOutput::open()
+bool SdlSoundOutput::startAudioSystem()
 {
+    std::string fault;
+    sdl_ = SdlLibrary::get(fault);
+    if (sdl_ == nullptr) {
+        warnOnce(fault.c_str());
+        return false;
+    }
     lastOpenAttempt_ = Clock::now();
     // SDL would otherwise take over SIGINT and SIGTERM, and the program would
     // no longer end when the session asks it to.
@@ -80,11 +87,18 @@ bool SdlSoundOutput::open()
         warnOnce(sdl_->getError());
         return false;
     }
+    ++opens_;
+    return true;
+}
+
+bool SdlSoundOutput::open()
+{
+    if (!startAudioSystem())
+        return false;
     if (!openDevice()) {
         sdl_->quitSubSystem(subsystems);
         return false;
     }
-    ++opens_;
     return true;
 }
 
@@ -114,7 +128,7 @@ void SdlSoundOutput::close()
 
 void SdlSoundOutput::reopenIfLost()
 {
-    finishClosing();
+    finishBackgroundWork();
     if (resting_) {
         resting_ = false;
         // A server that went away meanwhile is reached only by starting the
@@ -147,15 +161,16 @@ void SdlSoundOutput::closeWhenQuiet()
     freeChunks();
     open_ = false;
     resting_ = true;
-    closing_ = std::thread([sdl = sdl_] { sdl->closeAudio(); });
+    background_ = std::thread([sdl = sdl_] { sdl->closeAudio(); });
 }
 
-void SdlSoundOutput::finishClosing()
+void SdlSoundOutput::finishBackgroundWork()
 {
-    if (!closing_.joinable())
+    if (!background_.joinable())
         return;
-    closing_.join();
-    sdl_->flushEvent(SDL_AUDIODEVICEREMOVED);
+    background_.join();
+    if (sdl_ != nullptr)
+        sdl_->flushEvent(SDL_AUDIODEVICEREMOVED);
 }
 
 bool SdlSoundOutput::deviceWasRemoved() const

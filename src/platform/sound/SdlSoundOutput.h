@@ -10,7 +10,10 @@
 // opens it again. Create, use and destroy it on the event thread,
 // one at a time, while the application object exists. SDL itself is loaded
 // when the first output is made (SdlLibrary); where it is not installed, the
-// sounds stay silent as without a device.
+// sounds stay silent as without a device. Loading SDL and starting its audio
+// system take some 10 ms: an output made ahead of its first sound does both
+// beside the event thread and leaves the device closed, so that its first
+// sound comes as quickly as those after a quiet while.
 
 #include "platform/sound/SoundOutput.h"
 
@@ -32,7 +35,13 @@ public:
     // How long the device stays open once its last sound has ended.
     static constexpr std::chrono::milliseconds defaultQuietBeforeClosing{2000};
 
-    explicit SdlSoundOutput(std::chrono::milliseconds quietBeforeClosing = defaultQuietBeforeClosing);
+    enum class Opening {
+        AtOnce,        // the device opens before the constructor returns
+        AtFirstSound,  // the audio system starts on a thread of its own, the device at the first sound
+    };
+
+    explicit SdlSoundOutput(std::chrono::milliseconds quietBeforeClosing = defaultQuietBeforeClosing,
+                            Opening opening = Opening::AtOnce);
     ~SdlSoundOutput() override;
     SdlSoundOutput(const SdlSoundOutput&) = delete;
     SdlSoundOutput& operator=(const SdlSoundOutput&) = delete;
@@ -54,12 +63,13 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
+    bool startAudioSystem();
     bool open();
     bool openDevice();
     void close();
     void reopenIfLost();
     void closeWhenQuiet();
-    void finishClosing();
+    void finishBackgroundWork();
     bool deviceWasRemoved() const;
     Mix_Chunk* chunkFor(const std::string& path);
     void freeChunks();
@@ -71,9 +81,10 @@ private:
     bool resting_ = false;
     bool warned_ = false;
     QTimer quietTimer_;
-    // Closing waits for the device's thread to drain its buffers (about 50 ms);
-    // it runs beside the event thread, and every call waits for it first.
-    std::thread closing_;
+    // Starting the audio system, and closing the device, which waits for the
+    // device's thread to drain its buffers (about 50 ms), run beside the
+    // event thread; every call waits for them first.
+    std::thread background_;
     Clock::time_point lastOpenAttempt_{};
     std::map<std::string, Mix_Chunk*> chunks_;
     int loads_ = 0;

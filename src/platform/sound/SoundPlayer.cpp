@@ -8,7 +8,8 @@
 namespace platform {
 
 SoundPlayer::SoundPlayer()
-    : SoundPlayer(std::make_unique<SdlSoundOutput>(),
+    : SoundPlayer(std::make_unique<SdlSoundOutput>(SdlSoundOutput::defaultQuietBeforeClosing,
+                                                   SdlSoundOutput::Opening::AtFirstSound),
                   std::make_unique<SoundFinder>(SoundFinder::installedFolders()))
 {
 }

@@ -21,6 +21,8 @@ class SoundPlayer {
 public:
     // Plays through the system's audio, finding files beside the executable
     // first, then in its "sounds" subfolder, then in the installed data folders.
+    // The audio system starts beside the event thread; the device opens at
+    // the first sound.
     SoundPlayer();
     // Plays through `output`, finding files with `finder`; for tests.
     SoundPlayer(std::unique_ptr<SoundOutput> output, std::unique_ptr<SoundFinder> finder);

@@ -1,0 +1,85 @@
+#pragma once
+// The scaled copies of pictures, kept for all pictures of the run together
+// within one budget of memory, whatever the monitor's size: a copy saves
+// scaling a picture again when the same frame shows again, but at a large
+// scale every frame of every picture would take hundreds of megabytes, so only
+// as many are kept as fit, and a picture without a copy is scaled where it is
+// repainted, which looks the same (BilinearScaling).
+//
+// A copy is kept by the picture it belongs to (its owner), the frame and the
+// colour beneath, its size and the very pixels it was made from. When the
+// budget is full, a new copy takes the place only of copies whose pictures
+// have not been drawn for a while (those of a screen no longer on show);
+// copies of pictures still playing stay, so pictures playing together do
+// not drive each other's copies out in turn and scale them over and over.
+//
+// Calls are made on the event thread.
+
+#include <QImage>
+#include <QRgb>
+#include <QSize>
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <map>
+#include <optional>
+
+namespace platform {
+
+class ScaledCopyPool {
+public:
+    // What tells copies of one picture apart.
+    struct Look {
+        int frame;
+        std::optional<QRgb> beneath;  // none: transparent where the picture is
+        QSize size;                   // of the scaled copy
+        bool operator==(const Look&) const = default;
+    };
+
+    // A picture that has not drawn for this many drawings of all pictures
+    // counts as no longer on show (a second or two of a busy screen).
+    static constexpr std::uint64_t kIdleAfterDrawings = 400;
+
+    explicit ScaledCopyPool(std::size_t budget);
+    ScaledCopyPool(const ScaledCopyPool&) = delete;
+    ScaledCopyPool& operator=(const ScaledCopyPool&) = delete;
+
+    // The pool of the whole program.
+    static ScaledCopyPool& program();
+
+    // Notes a drawing of `owner`'s picture and gives the copy of `source` as
+    // `look` shows it, or null where none is kept.
+    const QImage* find(const void* owner, const Look& look, const QImage& source);
+    // Whether a copy of `bytes` (source and scaled together) may be kept now;
+    // makes room from idle pictures' copies when needed.
+    bool makeRoom(std::size_t bytes);
+    // Keeps a copy; call after makeRoom said yes. The source is kept as drawn:
+    // the picture's next change writes into pixels of its own.
+    void keep(const void* owner, const Look& look, const QImage& source, QImage scaled);
+    // Drops every copy of `owner`'s picture.
+    void forget(const void* owner);
+
+    std::size_t bytes() const { return bytes_; }
+    std::size_t budget() const { return budget_; }
+    std::size_t copies() const { return copies_.size(); }
+
+private:
+    struct Copy {
+        const void* owner;
+        Look look;
+        QImage source;
+        QImage scaled;
+        std::size_t bytes;
+    };
+
+    bool idle(const void* owner) const;
+    void drop(std::list<Copy>::iterator copy);
+
+    const std::size_t budget_;
+    std::size_t bytes_ = 0;
+    std::uint64_t drawings_ = 0;
+    std::list<Copy> copies_;
+    std::map<const void*, std::uint64_t> lastDrawing_;  // by owner
+};
+
+}  // namespace platform

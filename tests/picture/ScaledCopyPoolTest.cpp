@@ -1,0 +1,190 @@
+// The scaled copies of all pictures share one budget: a picture whose copy
+// gave way, or that never got one, is scaled where it is repainted and looks
+// exactly as it did from its copy; and however long pictures play, the pool
+// holds no more than its budget and stops growing once each picture's frames
+// have been seen.
+
+#include "platform/picture/BilinearScaling.h"
+#include "platform/picture/ScaledCopyPool.h"
+#include "platform/picture/ScaledImageCache.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+using platform::ScaledCopyPool;
+using platform::ScaledImageCache;
+using platform::scaledPart;
+
+namespace {
+
+// A colour ramp with a transparent stripe; `frame` shifts its colours.
+QImage framePicture(int frame, QSize size = QSize(30, 20))
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool stripe = x >= 12 && x < 16;
+            image.setPixel(x, y, stripe ? qRgba(0, 0, 0, 0) : qRgb((x * 8 + frame * 40) % 256, y * 12, 200));
+        }
+    }
+    return image;
+}
+
+// The picture drawn at 7, 5 under `transform`, through `clip` (device pixels) where given.
+QImage drawn(const ScaledImageCache& cache, const QImage& picture, const QTransform& transform, int frame = 0,
+             std::optional<QRect> clip = std::nullopt, std::optional<QColor> beneath = std::nullopt)
+{
+    QImage device(160, 120, QImage::Format_RGB32);
+    device.fill(Qt::black);
+    QPainter painter(&device);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (clip)
+        painter.setClipRect(*clip);
+    painter.setTransform(transform);
+    cache.draw(painter, QPoint(7, 5), picture, frame, beneath);
+    return device;
+}
+
+// A fresh drawing: a cache of its own with room for a copy.
+QImage drawnFresh(const QImage& picture, const QTransform& transform, int frame = 0,
+                  std::optional<QRect> clip = std::nullopt, std::optional<QColor> beneath = std::nullopt)
+{
+    ScaledCopyPool roomy(std::size_t(1) << 20);
+    return drawn(ScaledImageCache(roomy), picture, transform, frame, clip, beneath);
+}
+
+// `other` drawn until every other picture is idle and its copy has taken their place.
+void drawUntilOthersIdle(const ScaledImageCache& other, const QTransform& transform)
+{
+    const QImage picture = framePicture(7);
+    for (std::uint64_t i = 0; i <= ScaledCopyPool::kIdleAfterDrawings + 1; ++i)
+        drawn(other, picture, transform, 7);
+}
+
+const QTransform kScales[] = {QTransform::fromScale(2, 2), QTransform::fromTranslate(4.5, 2).scale(1.8, 1.8),
+                              QTransform::fromScale(3.6, 3.6), QTransform::fromScale(2.25, 1.5),
+                              QTransform::fromScale(0.75, 0.75)};
+
+}  // namespace
+
+TEST(BilinearScaling, APartScaledAloneEqualsThatPartOfTheWholeForEveryScale)
+{
+    const QImage picture = framePicture(0);
+    for (const QSize size : {QSize(54, 36), QSize(108, 72), QSize(61, 29), QSize(22, 15)}) {
+        for (const std::optional<QRgb> beneath : {std::optional<QRgb>(), std::optional<QRgb>(qRgb(255, 0, 0))}) {
+            SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height() << (beneath ? " on red" : ""));
+            const QImage whole = scaledPart(picture, size, QRect(QPoint(), size), beneath);
+            for (const QRect part : {QRect(0, 0, 5, 3), QRect(9, 4, 11, 7), QRect(size.width() - 6, size.height() - 4, 6, 4),
+                                     QRect(QPoint(), size)})
+                EXPECT_EQ(scaledPart(picture, size, part, beneath), whole.copy(part));
+        }
+    }
+}
+
+TEST(ScaledCopyPool, APictureRepaintedInPartWithoutACopyLooksAsFromItsCopy)
+{
+    const QImage picture = framePicture(0);
+    for (const QTransform& transform : kScales) {
+        SCOPED_TRACE(testing::Message() << transform.m11() << " x " << transform.m22());
+        for (const QRect clip : {QRect(20, 15, 9, 13), QRect(0, 0, 160, 120), QRect(33, 9, 1, 40)}) {
+            ScaledCopyPool full(0);  // no room at all: every drawing scales what it repaints
+            for (const std::optional<QColor> beneath : {std::optional<QColor>(), std::optional<QColor>(Qt::blue)})
+                EXPECT_EQ(drawn(ScaledImageCache(full), picture, transform, 0, clip, beneath),
+                          drawnFresh(picture, transform, 0, clip, beneath));
+        }
+    }
+}
+
+TEST(ScaledCopyPool, AFrameDrawnAfterItsCopyGaveWayEqualsAFreshDrawing)
+{
+    const QTransform transform = QTransform::fromTranslate(4.5, 2).scale(1.8, 1.8);
+    const QImage picture = framePicture(0);
+    // Room for one picture's copy (its source and its scaled pixels) only.
+    const std::size_t oneCopy = std::size_t(picture.sizeInBytes()) + 54 * 36 * 4;
+    ScaledCopyPool pool(oneCopy);
+    const ScaledImageCache cache(pool);
+    const QImage fromCopy = drawn(cache, picture, transform);
+    ASSERT_EQ(pool.copies(), 1U);
+
+    const ScaledImageCache other(pool);
+    drawUntilOthersIdle(other, transform);
+    ASSERT_EQ(pool.copies(), 1U);  // the other picture's copy in its place
+    ASSERT_EQ(pool.bytes(), oneCopy);
+    for (const std::optional<QRect> clip : {std::optional<QRect>(), std::optional<QRect>(QRect(25, 18, 17, 9))}) {
+        EXPECT_EQ(drawn(cache, picture, transform, 0, clip), drawnFresh(picture, transform, 0, clip));
+    }
+    EXPECT_EQ(drawn(cache, picture, transform), fromCopy);
+}
+
+TEST(ScaledCopyPool, CopiesOfPicturesStillPlayingStayWhileAnotherPictureHasNoRoom)
+{
+    const QTransform transform = QTransform::fromScale(2, 2);
+    const QImage picture = framePicture(0);
+    ScaledCopyPool pool(std::size_t(picture.sizeInBytes()) + 60 * 40 * 4);
+    const ScaledImageCache playing(pool);
+    const ScaledImageCache newcomer(pool);
+    for (int round = 0; round < 3 * int(ScaledCopyPool::kIdleAfterDrawings); ++round) {
+        drawn(playing, picture, transform);
+        EXPECT_EQ(drawn(newcomer, framePicture(3), transform, 3), drawnFresh(framePicture(3), transform, 3));
+    }
+    EXPECT_EQ(pool.copies(), 1U);
+    EXPECT_EQ(pool.bytes(), pool.budget());
+}
+
+TEST(ScaledCopyPool, HoldsNoMoreThanItsBudgetAndStopsGrowingOnceEveryFrameWasSeen)
+{
+    // Nineteen pictures of several frames each, playing together as on the
+    // calendar, then a second screen's pictures, then the first again: far
+    // more frames than the budget holds.
+    const QTransform transform = QTransform::fromScale(3.6, 3.6);
+    ScaledCopyPool pool(std::size_t(256) << 10);
+    std::vector<std::unique_ptr<ScaledImageCache>> calendar, start;
+    for (int i = 0; i < 19; ++i)
+        calendar.push_back(std::make_unique<ScaledImageCache>(pool));
+    for (int i = 0; i < 5; ++i)
+        start.push_back(std::make_unique<ScaledImageCache>(pool));
+    std::vector<QImage> frames;
+    for (int frame = 0; frame < 6; ++frame)
+        frames.push_back(framePicture(frame, QSize(24, 16)));
+    const auto play = [&](const std::vector<std::unique_ptr<ScaledImageCache>>& pictures) {
+        for (int frame = 0; frame < 6; ++frame) {
+            for (const auto& picture : pictures)
+                drawn(*picture, frames[std::size_t(frame)], transform, frame);
+        }
+    };
+
+    std::vector<std::size_t> afterShowing;
+    for (int showing = 0; showing < 40; ++showing) {
+        for (int pass = 0; pass < 5; ++pass) {
+            play(calendar);
+            EXPECT_LE(pool.bytes(), pool.budget());
+        }
+        afterShowing.push_back(pool.bytes());
+        for (int pass = 0; pass < 20; ++pass)
+            play(start);
+        EXPECT_LE(pool.bytes(), pool.budget());
+    }
+    EXPECT_GT(afterShowing.front(), pool.budget() / 2);  // the budget is used, not left empty
+    for (std::size_t showing = 1; showing < afterShowing.size(); ++showing)
+        EXPECT_EQ(afterShowing[showing], afterShowing[1]) << "after showing " << showing + 1;
+}
+
+TEST(ScaledCopyPool, APictureGoneOrScaledAnewLeavesNoCopyBehind)
+{
+    ScaledCopyPool pool(std::size_t(1) << 20);
+    const QImage picture = framePicture(0);
+    {
+        const ScaledImageCache cache(pool);
+        drawn(cache, picture, QTransform::fromScale(2, 2));
+        drawn(cache, picture, QTransform::fromScale(2, 2), 0, std::nullopt, QColor(Qt::red));
+        EXPECT_EQ(pool.copies(), 2U);
+        drawn(cache, picture, QTransform::fromScale(3, 3));
+        EXPECT_EQ(pool.copies(), 1U);
+    }
+    EXPECT_EQ(pool.copies(), 0U);
+    EXPECT_EQ(pool.bytes(), 0U);
+}
