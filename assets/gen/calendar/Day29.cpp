@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <random>
@@ -163,6 +164,27 @@ void paintFlame(QPainter& p, QPointF base, qreal height, qreal width, qreal lean
     }
 }
 
+struct Tongue {
+    QPointF base;
+    qreal height, width, lean;
+};
+
+// A tongue of fire made to fit the picture whole, its round foot and its tip inside
+// the edges: one that would lick past the top comes out shorter (never below a
+// stub), one at the hem sits a little higher, one at a side leans back inwards.
+Tongue keptInPicture(Tongue tongue)
+{
+    constexpr qreal margin = 2;
+    const qreal floor = kSize.height() - margin;
+    tongue.height = std::max(std::min(tongue.height, tongue.base.y() - margin), 7.0);
+    tongue.base.ry() = std::clamp(tongue.base.y(), tongue.height + margin, floor - 0.12 * tongue.height);
+    const qreal half = tongue.width / 2;
+    tongue.base.rx() = std::clamp(tongue.base.x(), half + margin, kSize.width() - half - margin);
+    const qreal tip = tongue.base.x() + tongue.lean;
+    tongue.lean = std::clamp(tip, margin, kSize.width() - margin) - tongue.base.x();
+    return tongue;
+}
+
 // Flames along the top of every part of the ghoul and a glow round it all.
 void paintFire(QPainter& p, bool front)
 {
@@ -176,7 +198,8 @@ void paintFire(QPainter& p, bool front)
         const QPointF at = body.pointAtPercent((i + uniform(random, 0, 1)) / count);
         const qreal size = front ? uniform(random, 10, 20) : uniform(random, 18, 38);
         const qreal rise = at.y() < 90 ? 1.2 : 0.9;  // the flames climb highest off the hood and arms
-        paintFlame(p, at + QPointF(0, front ? 4 : 8), size * rise, size * 0.55, uniform(random, -6, 6));
+        const Tongue tongue = keptInPicture({at + QPointF(0, front ? 4 : 8), size * rise, size * 0.55, uniform(random, -6, 6)});
+        paintFlame(p, tongue.base, tongue.height, tongue.width, tongue.lean);
     }
 }
 
