@@ -24,6 +24,8 @@ constexpr QPointF kMoonCentre{100, 50};
 constexpr qreal kMoonRadius = 37;
 constexpr qreal kHaloRadius = 49;
 constexpr QColor kSilhouette(8, 8, 14);
+// Drawn a little larger than her outline's own units, so her face and hands read on the moon.
+constexpr qreal kRiderScale = 1.15;
 // A cold moonlit edge, so the witch still reads once she is off the moon.
 constexpr QColor kMoonlitEdge(84, 92, 124);
 
@@ -52,7 +54,7 @@ constexpr std::array<Flight, 10> kFlights{{{true, 100, 1},
 qreal flightHeight(qreal x)
 {
     const qreal t = (x - 100) / 130;
-    return 52 + 16 * t * t;
+    return 55 + 16 * t * t;
 }
 
 void paintMoon(QPainter& p)
@@ -94,45 +96,102 @@ void paintMoon(QPainter& p)
     }
 }
 
+// The handle runs forward (to the left) past her hands; behind her a bundle of twigs,
+// bound at the handle's end, spreads into separate straws with the moon between them.
 QPainterPath broom()
 {
-    QPainterPath shape = taperedLimb({{-48, -7}, {-16, -2}, {16, 1}}, 2.0, 2.8);
-    // The bristles fan out behind her as a spray of pointed straws.
-    shape = shape.united(cartoonkit::polygon({{15, -1.5}, {38, -7}, {41, 6}, {15, 3.5}}));
-    constexpr std::array<QPointF, 6> ends{{{44, -11}, {49, -6}, {51, -1}, {50, 4}, {47, 9}, {42, 12}}};
-    for (const QPointF end : ends)
-        shape = shape.united(taperedLimb({{17, 1}, lerp({17, 1}, end, 0.6), end}, 4.2, 0));
+    QPainterPath shape = taperedLimb({{-50, -7}, {-16, -2.5}, {16, 0.5}}, 2.2, 3.0);
+    shape = shape.united(smoothClosed({{16, -2.5}, {28, -6}, {37, -7}, {38, 6}, {28, 6}, {16, 3.5}}));
+    constexpr std::array<QPointF, 7> tips{{{47, -13}, {51, -8}, {53, -3}, {54, 2}, {52, 7}, {48, 11}, {43, 14}}};
+    for (const QPointF tip : tips)
+        shape = shape.united(taperedLimb({{22, 0.5}, lerp({22, 0.5}, tip, 0.55), tip}, 3.2, 0));
     QPainterPath binding;
-    binding.addRoundedRect(QRectF(13, -3, 5, 8), 1.5, 1.5);
+    binding.addRoundedRect(QRectF(13.5, -3.5, 5, 8), 1.5, 1.5);
     return shape.united(binding);
+}
+
+// Her head in profile, looking the way she flies: a long hooked nose and a chin that
+// juts up to meet it, so the face reads in black against the moon.
+QPainterPath profile()
+{
+    QPainterPath face;
+    face.moveTo(-10, -30);
+    face.lineTo(-15, -29.5);
+    face.quadTo(-16.5, -27.5, -17, -27);
+    face.lineTo(-25.5, -23);      // the tip of the nose, hooked down
+    face.lineTo(-18, -24);
+    face.lineTo(-17.5, -22.5);    // the mouth, tucked in
+    face.quadTo(-19.5, -21.5, -21.5, -18.5);  // the pointed chin
+    face.quadTo(-17, -18.5, -12, -20.5);
+    face.lineTo(-7, -22);
+    face.closeSubpath();
+    QPainterPath skull;
+    skull.addEllipse(QPointF(-11, -25.5), 5, 5.4);
+    return face.united(skull);
+}
+
+// A tall crooked hat on a wide, thin brim; its tip bends back and flaps in the wind.
+QPainterPath hat(qreal f)
+{
+    QPainterPath brim;
+    brim.moveTo(-28, -28);
+    brim.quadTo(-12, -34.5, 6, -34);
+    brim.quadTo(-10, -30.5, -28, -28);
+    QPainterPath cone;
+    cone.moveTo(-17, -31);
+    cone.quadTo(-12, -39, -6, -44);
+    cone.quadTo(2, -48, 13, -46 + 2 * f);
+    cone.quadTo(3, -43, -1, -39);
+    cone.lineTo(-2, -32.5);
+    cone.closeSubpath();
+    return brim.united(cone);
+}
+
+// Her hair, one mass blown back from under the hat, ending in three pointed locks
+// above the cape.
+QPainterPath hair(qreal f)
+{
+    return cartoonkit::polygon({{-9, -30}, {0, -31.5}, {8, -32}, {15, -36 + f}, {10, -30}, {18, -29 - f},
+                                {10, -26.5}, {13, -23 + f}, {4, -24}, {-7, -22.5}});
+}
+
+// The cape streams back from her shoulders, below her hair, and breaks into three
+// ragged points with the night showing through the notches between them.
+QPainterPath cape(qreal f)
+{
+    return cartoonkit::polygon({{-8, -21}, {6, -20.5}, {20, -19.5}, {34, -18 + 2 * f}, {22, -14.5}, {36, -10 - f},
+                                {21, -7.5}, {29, -1.5 + f}, {12, -4}, {2, -7}});
+}
+
+// Bent forward over the handle: back, an arm reaching to the grip, the skirt blown
+// back with a ragged hem, a knee and a long pointed boot under the broom.
+QPainterPath body(qreal f)
+{
+    QPainterPath torso = smoothClosed({{5, -1}, {1, -13}, {-4, -21}, {-9, -19}, {-10, -9}, {-5, 1}});
+    QPainterPath arm = taperedLimb({{-7, -17}, {-15, -11.5}, {-22, -6}}, 5, 3.4);
+    QPainterPath hand;
+    hand.addEllipse(QPointF(-23.5, -5.5), 2.8, 2.4);
+    QPainterPath skirt = cartoonkit::polygon({{-9, -3}, {5, -4}, {17, 7 + f}, {12, 6}, {10, 11}, {6, 7}, {2, 11}, {-2, 6}, {-7, 8}});
+    QPainterPath leg = taperedLimb({{-3, 3}, {-10, 6}, {-12, 12}}, 5.5, 3.4);
+    QPainterPath boot;
+    boot.moveTo(-14, 10);
+    boot.lineTo(-10, 10.5);
+    boot.lineTo(-10.5, 14);
+    boot.lineTo(-18, 14);
+    boot.quadTo(-22, 13.5, -24, 10);  // the toe curls up
+    boot.quadTo(-19, 12, -14, 10);
+    QPainterPath all = torso;
+    for (const QPainterPath& part : {arm, hand, skirt, leg, boot})
+        all = all.united(part);
+    return all;
 }
 
 // Her cloak and hair stream back in the wind; `flutter` 0 or 1 swaps their waves.
 QPainterPath witch(int flutter)
 {
     const qreal f = flutter ? 1.0 : -1.0;
-    // Bent forward over the handle, the skirt hanging below it with a ragged hem.
-    QPainterPath body = smoothClosed({{-3, 1}, {-10, -9}, {-13, -18}, {-7, -22}, {2, -16}, {7, -4}, {5, 2}});
-    QPainterPath skirt = cartoonkit::polygon({{-9, -2}, {7, -4}, {16, 9}, {11, 7}, {8, 12}, {4, 8}, {-1, 12}, {-4, 7}, {-9, 9}});
-    QPainterPath leg = taperedLimb({{-4, 4}, {-12, 7}, {-15, 12}}, 5, 3.5);
-    QPainterPath boot = cartoonkit::polygon({{-17, 10}, {-12, 10}, {-13, 14}, {-22, 13.5}, {-25, 10.5}});
-    QPainterPath arm = taperedLimb({{-9, -18}, {-17, -12}, {-25, -6}}, 4.5, 3);
-    QPainterPath head;
-    head.addEllipse(QPointF(-12, -25), 5, 5.4);
-    // Long hooked nose and a jutting chin, facing the way she flies.
-    QPainterPath profile = cartoonkit::polygon({{-15, -28}, {-23, -23.5}, {-16, -24}, {-19, -19.5}, {-13, -21}});
-    QPainterPath brim = smoothClosed({{-26, -28}, {-12, -32}, {4, -33}, {-10, -29}});
-    QPainterPath hat = smoothClosed({{-18, -30}, {-10, -42}, {0, -49}, {11, -47 + 2 * f}, {3, -44}, {-2, -32}});
-    // The cloak streams back from her shoulders in three ragged tails.
-    QPainterPath cloak = taperedLimb({{-6, -20}, {8, -19 + f}, {22, -16 - f}, {34, -14 + 2 * f}}, 9, 0);
-    cloak = cloak.united(taperedLimb({{-4, -16}, {10, -12}, {22, -9 + f}, {31, -5 - f}}, 8, 0));
-    cloak = cloak.united(taperedLimb({{0, -10}, {10, -5}, {20, -1 - f}}, 7, 0));
-    // Long hair in strands blown out behind her head.
-    QPainterPath hair = taperedLimb({{-9, -27}, {2, -28}, {12, -27 + f}, {20, -29 - f}}, 4, 0);
-    hair = hair.united(taperedLimb({{-8, -24}, {3, -23}, {13, -22 - f}, {21, -21 + f}}, 4, 0));
-    hair = hair.united(taperedLimb({{-8, -22}, {1, -19}, {9, -18 + f}, {16, -16}}, 3.5, 0));
-    QPainterPath all = body;
-    for (const QPainterPath& part : {skirt, leg, boot, arm, head, profile, brim, hat, cloak, hair})
+    QPainterPath all = body(f);
+    for (const QPainterPath& part : {cape(f), hair(f), profile(), hat(f)})
         all = all.united(part);
     return all;
 }
@@ -144,7 +203,7 @@ QPainterPath rider(int flutter)
 
 void paintRider(QPainter& p, QPointF seat, int flutter)
 {
-    const QPainterPath shape = QTransform::fromTranslate(seat.x(), seat.y()).map(rider(flutter));
+    const QPainterPath shape = QTransform::fromTranslate(seat.x(), seat.y()).scale(kRiderScale, kRiderScale).map(rider(flutter));
     p.setPen(QPen(kMoonlitEdge, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(kSilhouette);
     p.drawPath(shape);
