@@ -133,7 +133,7 @@ void paintFace(QPainter& p)
 void paintHat(QPainter& p, int frame)
 {
     const qreal flop = frame == 1 ? 1.5 : frame == 2 ? -1 : 0;
-    const QPainterPath cone = smoothClosed({{44, 38}, {50, 24}, {58, 12}, {70, 4}, {86, 1 + flop}, {96, 6 + flop},
+    const QPainterPath cone = smoothClosed({{44, 38}, {50, 24}, {58, 12}, {70, 5}, {86, 3 + flop}, {96, 7.5 + flop},
                                             {84, 8}, {74, 16}, {72, 28}, {78, 38}});
     QLinearGradient felt(44, 10, 80, 40);
     felt.setColorAt(0, kHatLight);
@@ -156,10 +156,10 @@ void paintCauldron(QPainter& p, int frame)
     QRadialGradient iron(QPointF(44, 140), 74, QPointF(36, 134));
     iron.setColorAt(0, kIronLight);
     iron.setColorAt(1, kIronDark);
-    for (const qreal x : {4.0, 118.0}) {
+    for (const qreal x : {7.5, 114.5}) {
         QPainterPath ring;
-        ring.addEllipse(QPointF(x, 142), 6, 7);
-        ring.addEllipse(QPointF(x, 142), 3, 4);
+        ring.addEllipse(QPointF(x, 142), 5.5, 7);
+        ring.addEllipse(QPointF(x, 142), 2.8, 4);
         ring.setFillRule(Qt::OddEvenFill);
         ink(p, ring, kIronDark, kInk, 1.3);
     }

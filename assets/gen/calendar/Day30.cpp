@@ -8,6 +8,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRadialGradient>
 #include <array>
 #include <cmath>
@@ -54,7 +55,7 @@ constexpr std::array<Flight, 10> kFlights{{{true, 100, 1},
 qreal flightHeight(qreal x)
 {
     const qreal t = (x - 100) / 130;
-    return 55 + 16 * t * t;
+    return 57 + 16 * t * t;
 }
 
 void paintMoon(QPainter& p)
@@ -117,11 +118,11 @@ QPainterPath profile()
     QPainterPath face;
     face.moveTo(-10, -30);
     face.lineTo(-15, -29.5);
-    face.quadTo(-16.5, -27.5, -17, -27);
-    face.lineTo(-25.5, -23);      // the tip of the nose, hooked down
-    face.lineTo(-18, -24);
-    face.lineTo(-17.5, -22.5);    // the mouth, tucked in
-    face.quadTo(-19.5, -21.5, -21.5, -18.5);  // the pointed chin
+    face.quadTo(-16.5, -28, -17.5, -27);
+    face.lineTo(-27, -22.5);      // the tip of the nose, hooked down
+    face.lineTo(-18.5, -24);
+    face.lineTo(-18, -22.5);      // the mouth, tucked in
+    face.quadTo(-20.5, -21.5, -23, -18);  // the pointed chin
     face.quadTo(-17, -18.5, -12, -20.5);
     face.lineTo(-7, -22);
     face.closeSubpath();
@@ -159,8 +160,8 @@ QPainterPath hair(qreal f)
 // ragged points with the night showing through the notches between them.
 QPainterPath cape(qreal f)
 {
-    return cartoonkit::polygon({{-8, -21}, {6, -20.5}, {20, -19.5}, {34, -18 + 2 * f}, {22, -14.5}, {36, -10 - f},
-                                {21, -7.5}, {29, -1.5 + f}, {12, -4}, {2, -7}});
+    return cartoonkit::polygon({{-8, -21}, {6, -21}, {20, -21}, {35, -22 + 2 * f}, {22, -16.5}, {38, -14 - f},
+                                {21, -10}, {27, -4 + f}, {14, -1}, {4, -4}});
 }
 
 // Bent forward over the handle: back, an arm reaching to the grip, the skirt blown
@@ -196,9 +197,32 @@ QPainterPath witch(int flutter)
     return all;
 }
 
+qreal area(const QPolygonF& outline)
+{
+    qreal twice = 0;
+    for (qsizetype i = 0; i < outline.size(); ++i) {
+        const QPointF a = outline[i], b = outline[(i + 1) % outline.size()];
+        twice += a.x() * b.y() - b.x() * a.y();
+    }
+    return std::abs(twice) / 2;
+}
+
+// The silhouette without the pinholes and slits left where her parts almost meet:
+// against the moon they would show as stray light streaks through her.
+QPainterPath withoutSlits(const QPainterPath& shape)
+{
+    constexpr qreal smallestGap = 8;
+    QPainterPath solid;
+    solid.setFillRule(Qt::OddEvenFill);
+    for (const QPolygonF& outline : shape.toSubpathPolygons())
+        if (area(outline) >= smallestGap)
+            solid.addPolygon(outline);
+    return solid;
+}
+
 QPainterPath rider(int flutter)
 {
-    return broom().united(witch(flutter));
+    return withoutSlits(broom().united(witch(flutter)));
 }
 
 void paintRider(QPainter& p, QPointF seat, int flutter)
