@@ -69,17 +69,17 @@ QBrush skinAround(QPointF centre, qreal radius, qreal tone = 1.0)
                      DInk::mix(skinDark, skinLight, tone), skinDark);
 }
 
-// The joint between two bones of the given lengths reaching from `root` to `end`, bent
-// towards the front (to the right) for a knee, or to the back for an elbow.
-QPointF jointBetween(QPointF root, QPointF end, qreal first, qreal second, bool bendForward)
+// The knee between the hip and the ankle, bent forwards (to the right) as far as the
+// thigh and shin need to reach; a leg stretched beyond them stays straight.
+QPointF kneeBetween(QPointF hip, QPointF ankle)
 {
-    const QPointF d = end - root;
-    const qreal reach = std::min(std::hypot(d.x(), d.y()), first + second - 0.01);
-    const qreal cosAngle = (first * first + reach * reach - second * second) / (2 * first * reach);
-    const qreal angle = std::acos(std::clamp(cosAngle, -1.0, 1.0)) * (bendForward ? -1 : 1);
+    const QPointF d = ankle - hip;
+    const qreal reach = std::min(std::hypot(d.x(), d.y()), thigh + shin - 0.01);
+    const qreal cosAngle = (thigh * thigh + reach * reach - shin * shin) / (2 * thigh * reach);
+    const qreal angle = -std::acos(std::clamp(cosAngle, -1.0, 1.0));
     const QPointF unit = d / std::hypot(d.x(), d.y());
-    return root + first * QPointF(unit.x() * std::cos(angle) - unit.y() * std::sin(angle),
-                                  unit.x() * std::sin(angle) + unit.y() * std::cos(angle));
+    return hip + thigh * QPointF(unit.x() * std::cos(angle) - unit.y() * std::sin(angle),
+                                 unit.x() * std::sin(angle) + unit.y() * std::cos(angle));
 }
 
 // A broad bare foot round its ankle, toes forward, turned by `turn` degrees.
@@ -93,7 +93,7 @@ QPainterPath foot(QPointF ankle, qreal turn)
 void leg(QPainter& p, QPointF hip, const Step& step, qreal tone)
 {
     const QPointF ankle(hip.x() + step.ahead, step.ankleY);
-    const QPointF knee = jointBetween(hip, ankle, thigh, shin, true);
+    const QPointF knee = kneeBetween(hip, ankle);
     DInk::outlined(p, taperedLimb({knee, ankle}, 8.5, 6.5), skinAround(knee, 10, tone), ink, 1.2);
     DInk::outlined(p, foot(ankle, step.footTurn), skinAround(ankle, 8, tone), ink, 1.1);
     const QPainterPath cloth = taperedLimb({hip, lerp(hip, knee, 0.6), knee + (knee - hip) * 0.12}, 12.5, 10);
