@@ -111,87 +111,91 @@ QPainterPath broom()
     return shape.united(binding);
 }
 
-// Her head in profile, looking the way she flies: a long hooked nose and a chin that
-// juts up to meet it, so the face reads in black against the moon.
+// Her head in profile, looking the way she flies: a long nose hooked down at its tip
+// and a pointed chin jutting forward under it, with the moon open below the chin.
 QPainterPath profile()
 {
     QPainterPath face;
-    face.moveTo(-10, -30);
-    face.lineTo(-15, -29.5);
-    face.quadTo(-16.5, -28, -17.5, -27);
-    face.lineTo(-27, -22.5);      // the tip of the nose, hooked down
-    face.lineTo(-18.5, -24);
-    face.lineTo(-18, -22.5);      // the mouth, tucked in
-    face.quadTo(-20.5, -21.5, -23, -18);  // the pointed chin
-    face.quadTo(-17, -18.5, -12, -20.5);
-    face.lineTo(-7, -22);
+    face.moveTo(-5, -30);
+    face.lineTo(-12, -29.5);
+    face.quadTo(-13.5, -28, -13.5, -26);  // the brow under the brim
+    face.quadTo(-18, -24.5, -23.5, -20.5); // the bridge runs far out to the tip
+    face.quadTo(-23, -19, -21.5, -19);    // hooked down and back
+    face.quadTo(-19, -20.5, -16.5, -20.5);
+    face.lineTo(-15.5, -18.5);            // the mouth, tucked in under the nose
+    face.quadTo(-18, -17.5, -21.5, -15);  // the chin juts forward to a point
+    face.quadTo(-15, -14.5, -9, -17);     // the jaw back to the neck
+    face.lineTo(-3, -21);
     face.closeSubpath();
     QPainterPath skull;
-    skull.addEllipse(QPointF(-11, -25.5), 5, 5.4);
+    skull.addEllipse(QPointF(-7.5, -24), 5.5, 5.8);
     return face.united(skull);
 }
 
-// A tall crooked hat on a wide, thin brim; its tip bends back and flaps in the wind.
+// A thin, wide brim tipped forward like her head, and on it a tall crooked cone
+// whose tip bends back and flaps in the wind.
 QPainterPath hat(qreal f)
 {
     QPainterPath brim;
-    brim.moveTo(-28, -28);
-    brim.quadTo(-12, -34.5, 6, -34);
-    brim.quadTo(-10, -30.5, -28, -28);
+    brim.moveTo(-22, -29);
+    brim.quadTo(-8, -33.2, 6, -32.5);
+    brim.quadTo(-8, -30.8, -22, -29);
     QPainterPath cone;
-    cone.moveTo(-17, -31);
-    cone.quadTo(-12, -39, -6, -44);
-    cone.quadTo(2, -48, 13, -46 + 2 * f);
-    cone.quadTo(3, -43, -1, -39);
-    cone.lineTo(-2, -32.5);
+    cone.moveTo(-13, -30.5);
+    cone.quadTo(-9.5, -38, -6, -43);
+    cone.quadTo(1, -48, 12, -47 + 2 * f);
+    cone.quadTo(2, -44.5, -1.5, -39);
+    cone.lineTo(-2, -31.5);
     cone.closeSubpath();
     return brim.united(cone);
 }
 
-// Her hair, one mass blown back from under the hat, ending in three pointed locks
-// above the cape.
+// Her hair streams back from under the brim in three thin locks that curl up at
+// their ends.
 QPainterPath hair(qreal f)
 {
-    return cartoonkit::polygon({{-9, -30}, {0, -31.5}, {8, -32}, {15, -36 + f}, {10, -30}, {18, -29 - f},
-                                {10, -26.5}, {13, -23 + f}, {4, -24}, {-7, -22.5}});
+    QPainterPath locks = taperedLimb({{-4, -29}, {5, -30.5}, {12, -33 + f}, {15, -36}}, 2.2, 0);
+    locks = locks.united(taperedLimb({{-4, -27}, {6, -27}, {14, -28.5 - f}, {19, -31}}, 2.4, 0));
+    return locks.united(taperedLimb({{-4, -25}, {5, -24.5}, {12, -25 + f}, {17, -27.5}}, 2.2, 0));
 }
 
-// The cape streams back from her shoulders, below her hair, and breaks into three
-// ragged points with the night showing through the notches between them.
+// The cape streams back from her shoulders in three broad tails that wave in the
+// wind, the moon showing between them.
 QPainterPath cape(qreal f)
 {
-    return cartoonkit::polygon({{-8, -21}, {6, -21}, {20, -21}, {35, -22 + 2 * f}, {22, -16.5}, {38, -14 - f},
-                                {21, -10}, {27, -4 + f}, {14, -1}, {4, -4}});
+    QPainterPath tails = taperedLimb({{-4, -19.5}, {8, -19}, {20, -16.5 + f}, {33, -18 + 2 * f}}, 5, 0);
+    tails = tails.united(taperedLimb({{-2, -17}, {10, -12.5}, {21, -10 - f}, {32, -11 + f}}, 5, 0));
+    return tails.united(taperedLimb({{1, -13}, {9, -7.5}, {17, -5 + f}, {25, -5.5 - f}}, 4.4, 0));
 }
 
-// Bent forward over the handle: back, an arm reaching to the grip, the skirt blown
-// back with a ragged hem, a knee and a long pointed boot under the broom.
-QPainterPath body(qreal f)
+// Slim and bent forward over the handle: a back from seat to shoulders, one arm
+// reaching forward to the grip, the knee bent under the broom and a pointed boot.
+QPainterPath body()
 {
-    QPainterPath torso = smoothClosed({{5, -1}, {1, -13}, {-4, -21}, {-9, -19}, {-10, -9}, {-5, 1}});
-    QPainterPath arm = taperedLimb({{-7, -17}, {-15, -11.5}, {-22, -6}}, 5, 3.4);
+    QPainterPath torso = taperedLimb({{6, -1}, {0, -11}, {-5, -19}, {-7, -23}}, 7, 3.6);
+    QPainterPath arm = taperedLimb({{-4, -18}, {-13, -11}, {-22, -6}}, 3.2, 2.2);
     QPainterPath hand;
-    hand.addEllipse(QPointF(-23.5, -5.5), 2.8, 2.4);
-    QPainterPath skirt = cartoonkit::polygon({{-9, -3}, {5, -4}, {17, 7 + f}, {12, 6}, {10, 11}, {6, 7}, {2, 11}, {-2, 6}, {-7, 8}});
-    QPainterPath leg = taperedLimb({{-3, 3}, {-10, 6}, {-12, 12}}, 5.5, 3.4);
+    hand.addEllipse(QPointF(-23, -4.8), 2.2, 2);
+    QPainterPath thigh = taperedLimb({{5, -1}, {-3, 2}, {-9, 4.5}}, 5, 3.4);
+    QPainterPath shin = taperedLimb({{-9, 4}, {-7, 8}, {-4.5, 12}}, 3.4, 2.4);
     QPainterPath boot;
-    boot.moveTo(-14, 10);
-    boot.lineTo(-10, 10.5);
-    boot.lineTo(-10.5, 14);
-    boot.lineTo(-18, 14);
-    boot.quadTo(-22, 13.5, -24, 10);  // the toe curls up
-    boot.quadTo(-19, 12, -14, 10);
+    boot.moveTo(-3, 10.5);
+    boot.lineTo(-3.5, 14);
+    boot.lineTo(-10, 14);
+    boot.quadTo(-15, 13.5, -17, 10.5);  // the toe curls up to a point
+    boot.quadTo(-11, 11.5, -6, 10.5);
+    boot.closeSubpath();
     QPainterPath all = torso;
-    for (const QPainterPath& part : {arm, hand, skirt, leg, boot})
+    for (const QPainterPath& part : {arm, hand, thigh, shin, boot})
         all = all.united(part);
     return all;
 }
 
-// Her cloak and hair stream back in the wind; `flutter` 0 or 1 swaps their waves.
+// Her cape and hair stream back in the wind; `flutter` 0 or 1 swaps their waves.
 QPainterPath witch(int flutter)
 {
     const qreal f = flutter ? 1.0 : -1.0;
-    QPainterPath all = body(f);
+    QPainterPath all = body();
     for (const QPainterPath& part : {cape(f), hair(f), profile(), hat(f)})
         all = all.united(part);
     return all;
