@@ -119,8 +119,8 @@ QPainterPath profile()
     face.moveTo(-5, -30);
     face.lineTo(-12, -29.5);
     face.quadTo(-13.5, -28, -13.5, -26);  // the brow under the brim
-    face.quadTo(-18, -24.5, -23.5, -20.5); // the bridge runs far out to the tip
-    face.quadTo(-23, -19, -21.5, -19);    // hooked down and back
+    face.quadTo(-18.5, -24.5, -25, -20.5);  // the bridge runs far out to the tip
+    face.quadTo(-24.5, -18.8, -23, -18.8);  // hooked down and back
     face.quadTo(-19, -20.5, -16.5, -20.5);
     face.lineTo(-15.5, -18.5);            // the mouth, tucked in under the nose
     face.quadTo(-18, -17.5, -21.5, -15);  // the chin juts forward to a point
@@ -154,18 +154,18 @@ QPainterPath hat(qreal f)
 // their ends.
 QPainterPath hair(qreal f)
 {
-    QPainterPath locks = taperedLimb({{-4, -29}, {5, -30.5}, {12, -33 + f}, {15, -36}}, 2.2, 0);
-    locks = locks.united(taperedLimb({{-4, -27}, {6, -27}, {14, -28.5 - f}, {19, -31}}, 2.4, 0));
-    return locks.united(taperedLimb({{-4, -25}, {5, -24.5}, {12, -25 + f}, {17, -27.5}}, 2.2, 0));
+    QPainterPath locks = taperedLimb({{-3, -29}, {4, -30.5}, {10, -32.5 + f}, {14, -35.5}}, 2, 0);
+    locks = locks.united(taperedLimb({{-3, -27}, {5, -27}, {12, -28 - f}, {17, -30.5}}, 2.2, 0));
+    return locks.united(taperedLimb({{-3, -25}, {4, -24.5}, {10, -24.5 + f}, {14, -27}}, 2, 0));
 }
 
-// The cape streams back from her shoulders in three broad tails that wave in the
-// wind, the moon showing between them.
+// The cape lies over her back from the shoulders and streams out behind in three
+// broad tails that wave in the wind, the moon showing between them.
 QPainterPath cape(qreal f)
 {
-    QPainterPath tails = taperedLimb({{-4, -19.5}, {8, -19}, {20, -16.5 + f}, {33, -18 + 2 * f}}, 5, 0);
-    tails = tails.united(taperedLimb({{-2, -17}, {10, -12.5}, {21, -10 - f}, {32, -11 + f}}, 5, 0));
-    return tails.united(taperedLimb({{1, -13}, {9, -7.5}, {17, -5 + f}, {25, -5.5 - f}}, 4.4, 0));
+    QPainterPath tails = taperedLimb({{-4, -20}, {8, -19.5}, {20, -17 + f}, {33, -18.5 + 2 * f}}, 6, 0);
+    tails = tails.united(taperedLimb({{-1, -16}, {10, -13}, {21, -11 - f}, {32, -11.5 + f}}, 6, 0));
+    return tails.united(taperedLimb({{2, -11}, {9, -8}, {15, -7 + f}, {22, -8.5 - f}}, 4.6, 0));
 }
 
 // Slim and bent forward over the handle: a back from seat to shoulders, one arm
