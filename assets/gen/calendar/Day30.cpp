@@ -118,13 +118,13 @@ QPainterPath profile()
     QPainterPath face;
     face.moveTo(-5, -30);
     face.lineTo(-12, -29.5);
-    face.quadTo(-13.5, -28, -13.5, -26);  // the brow under the brim
+    face.quadTo(-13.5, -28, -13.5, -26);    // the brow under the brim
     face.quadTo(-18.5, -24.5, -25, -20.5);  // the bridge runs far out to the tip
     face.quadTo(-24.5, -18.8, -23, -18.8);  // hooked down and back
     face.quadTo(-19, -20.5, -16.5, -20.5);
-    face.lineTo(-15.5, -18.5);            // the mouth, tucked in under the nose
-    face.quadTo(-18, -17.5, -21.5, -15);  // the chin juts forward to a point
-    face.quadTo(-15, -14.5, -9, -17);     // the jaw back to the neck
+    face.lineTo(-15.5, -18.5);              // the mouth, tucked in under the nose
+    face.quadTo(-18, -17.5, -21.5, -15);    // the chin juts forward to a point
+    face.quadTo(-15, -14.5, -9, -17);       // the jaw back to the neck
     face.lineTo(-3, -21);
     face.closeSubpath();
     QPainterPath skull;
