@@ -9,12 +9,15 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
 namespace artgen {
 namespace {
 
+using cartoonkit::lerp;
 using cartoonkit::taperedLimb;
 
 constexpr QSize pictureSize{60, 85};
@@ -28,19 +31,36 @@ constexpr QColor vestDark(30, 54, 160);
 constexpr QColor trousers(104, 80, 58);
 constexpr QColor trousersDark(60, 44, 32);
 
+constexpr qreal ground = 79;  // the ankle's height with the foot flat on the ground
+constexpr qreal thigh = 11.5, shin = 11;
+
+// Where one foot is in a frame: the ankle's place ahead of (+) or behind the hip, its
+// height, and how far the foot is turned from flat (+: toes down, heel up).
+struct Step {
+    qreal ahead, ankleY, footTurn;
+};
+
+// The four beats of a stride for one leg: reaching forward onto the heel, taking the
+// weight under the body, pushing off the toes behind, and swinging through off the
+// ground with the knee bent. The other leg is two beats later.
+constexpr std::array<Step, frameCount> steps{{{10.5, ground - 1, -16},
+                                              {1, ground, 0},
+                                              {-10, ground - 2.5, 30},
+                                              {-2, ground - 8, 38}}};
+
 struct Pose {
-    qreal stride;  // 1: near leg forward, -1: near leg back
-    qreal lift;    // the body rises as the legs pass each other
-    bool nearLifted, farLifted;
+    Step near, far;
+    qreal lift;   // the body rises as it passes over the standing leg
+    qreal swing;  // the near arm's swing, 1 forward, -1 back; the far arm swings against it
 };
 
 Pose poseAt(int frame)
 {
-    const qreal a = 2 * std::numbers::pi * frame / frameCount;
-    const qreal stride = std::cos(a);
-    // Between the steps one foot swings through, off the ground.
-    const bool passing = std::abs(stride) < 0.5;
-    return {stride, passing ? 2.0 : 0.0, passing && std::sin(a) < 0, passing && std::sin(a) > 0};
+    const auto beat = [](int i) { return steps[static_cast<std::size_t>(i % frameCount)]; };
+    const bool passing = frame % 2 == 1;
+    // The near arm swings against the near leg: back when it reaches forward.
+    const qreal swing = frame == 0 ? -1.0 : frame == 2 ? 1.0 : 0.0;
+    return {beat(frame), beat(frame + 2), passing ? 2.0 : 0.0, swing};
 }
 
 QBrush skinAround(QPointF centre, qreal radius, qreal tone = 1.0)
@@ -49,34 +69,92 @@ QBrush skinAround(QPointF centre, qreal radius, qreal tone = 1.0)
                      DInk::mix(skinDark, skinLight, tone), skinDark);
 }
 
-// A leg from the hip to a broad bare foot pointing forward.
-void leg(QPainter& p, QPointF hip, qreal swing, bool lifted, qreal tone)
+// The knee between the hip and the ankle, bent forwards (to the right) as far as the
+// thigh and shin need to reach; a leg stretched beyond them stays straight.
+QPointF kneeBetween(QPointF hip, QPointF ankle)
 {
-    const QPointF ankle(hip.x() + 11 * swing, 79 - (lifted ? 4 : 0));
-    const QPointF knee = (hip + ankle) / 2 + QPointF(lifted ? 5 : 2, 0);
-    const QPainterPath limb = taperedLimb({hip, knee, ankle}, 10, 7);
-    DInk::outlined(p, limb, skinAround(knee, 10, tone), ink, 1.2);
-    QPainterPath foot;
-    foot.moveTo(ankle + QPointF(-4, -3));
-    foot.quadTo(ankle + QPointF(8, -4), ankle + QPointF(9, 2));
-    foot.lineTo(ankle + QPointF(-4, 3));
-    foot.closeSubpath();
-    DInk::outlined(p, foot, skinAround(ankle, 8, tone), ink, 1.1);
-    // Ragged trouser leg over the thigh.
-    const QPainterPath cloth = taperedLimb({hip, (hip + knee) / 2 + QPointF(1, 1)}, 12, 11);
-    DInk::outlined(p, cloth, DInk::mix(trousersDark, trousers, tone), ink, 1.1);
+    const QPointF d = ankle - hip;
+    const qreal reach = std::min(std::hypot(d.x(), d.y()), thigh + shin - 0.01);
+    const qreal cosAngle = (thigh * thigh + reach * reach - shin * shin) / (2 * thigh * reach);
+    const qreal angle = -std::acos(std::clamp(cosAngle, -1.0, 1.0));
+    const QPointF unit = d / std::hypot(d.x(), d.y());
+    return hip + thigh * QPointF(unit.x() * std::cos(angle) - unit.y() * std::sin(angle),
+                                 unit.x() * std::sin(angle) + unit.y() * std::cos(angle));
 }
 
-// A heavy arm hanging from the shoulder, swinging, ending in a big fist.
-void arm(QPainter& p, QPointF shoulder, qreal swing, qreal tone)
+// A broad bare foot round its ankle, toes forward, turned by `turn` degrees.
+QPainterPath foot(QPointF ankle, qreal turn)
 {
-    const QPointF hand(shoulder.x() + 11 * swing, shoulder.y() + 27 - 3 * std::abs(swing));
-    const QPointF elbow = (shoulder + hand) / 2 + QPointF(-2 + 3 * swing, 1);
-    DInk::outlined(p, taperedLimb({shoulder, elbow, hand}, 12, 8.5), skinAround(elbow, 12, tone), ink, 1.2);
-    // The bulge of the upper arm.
-    DInk::outlined(p, DInk::ellipse((shoulder + elbow) / 2 + QPointF(1, 0), 7.5, 7.5), skinAround(shoulder, 10, tone), ink,
-                   1.1);
-    DInk::outlined(p, DInk::ellipse(hand, 5.8, 5.5), skinAround(hand, 6, tone), ink, 1.2);
+    const QPainterPath flat = cartoonkit::smoothClosed({{-4, -3.5}, {3, -4}, {8, -1.5}, {10, 1.5}, {8, 3.2}, {-3, 3.2}, {-5, 0.5}});
+    return QTransform().translate(ankle.x(), ankle.y()).rotate(turn).map(flat);
+}
+
+// A thick leg from the hip over a bent knee to the ankle, in ragged trousers to the knee.
+void leg(QPainter& p, QPointF hip, const Step& step, qreal tone)
+{
+    const QPointF ankle(hip.x() + step.ahead, step.ankleY);
+    const QPointF knee = kneeBetween(hip, ankle);
+    DInk::outlined(p, taperedLimb({knee, ankle}, 8.5, 6.5), skinAround(knee, 10, tone), ink, 1.2);
+    DInk::outlined(p, foot(ankle, step.footTurn), skinAround(ankle, 8, tone), ink, 1.1);
+    const QPainterPath cloth = taperedLimb({hip, lerp(hip, knee, 0.6), knee + (knee - hip) * 0.12}, 12.5, 10);
+    DInk::outlined(p, cloth, DInk::mix(trousersDark, trousers, tone), ink, 1.1);
+    // The torn hem of the trouser leg.
+    p.strokePath(cartoonkit::smoothOpen({lerp(hip, knee, 0.75) + QPointF(-4, 1), knee + QPointF(0, 2), lerp(hip, knee, 0.8) + QPointF(4, 0)}),
+                 DInk::pen(trousersDark.darker(140), 0.9));
+}
+
+// A big fist seen from the side, knuckles towards `forward`, the thumb over them.
+void fist(QPainter& p, QPointF wrist, QPointF forward, qreal tone)
+{
+    const qreal angle = std::atan2(forward.y(), forward.x()) * 180 / std::numbers::pi;
+    const QTransform at = QTransform().translate(wrist.x(), wrist.y()).rotate(angle);
+    const QPainterPath hand = at.map(cartoonkit::smoothClosed({{-1, -4.5}, {4, -5.5}, {8, -3.5}, {9, 1}, {7, 5}, {2, 5.5}, {-1.5, 3.5}}));
+    DInk::outlined(p, hand, skinAround(at.map(QPointF(4, -1)), 7, tone), ink, 1.2);
+    p.strokePath(at.map(cartoonkit::smoothOpen({{2, -2.5}, {5.5, -1.5}, {6.5, 1}})), DInk::pen(ink, 0.9));
+    p.strokePath(at.map(cartoonkit::smoothOpen({{7.8, 0.5}, {6, 2.6}, {3, 3.2}})), DInk::pen(skinDark, 0.8));
+}
+
+struct ArmBones {
+    QPointF shoulder, elbow, wrist;
+};
+
+// A heavy arm hanging from the shoulder, swinging, the elbow bending more as it swings
+// forward.
+ArmBones armAt(QPointF shoulder, qreal swing)
+{
+    constexpr qreal degree = std::numbers::pi / 180;
+    const qreal hang = (4 + 14 * swing) * degree;
+    const QPointF elbow = shoulder + 13 * QPointF(std::sin(hang), std::cos(hang));
+    const qreal fore = hang + (14 + 10 * std::max(swing, 0.0)) * degree;
+    return {shoulder, elbow, elbow + 12 * QPointF(std::sin(fore), std::cos(fore))};
+}
+
+// A bulging upper arm and a thick forearm, outlined as one.
+std::vector<QPainterPath> armParts(const ArmBones& arm)
+{
+    return {taperedLimb({arm.shoulder, lerp(arm.shoulder, arm.elbow, 0.45) + QPointF(-1.2, 0), arm.elbow}, 13, 9),
+            taperedLimb({arm.elbow, lerp(arm.elbow, arm.wrist, 0.35), arm.wrist}, 10.5, 7.5)};
+}
+
+// The shade the near arm throws on the chest behind it, so the two do not run together.
+void armShadow(QPainter& p, const ArmBones& arm)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(DInk::mix(skinDark, ink, 0.35));
+    for (const QPainterPath& part : armParts(arm))
+        p.drawPath(part.translated(-2, 1.5));
+    p.restore();
+}
+
+void arm(QPainter& p, const ArmBones& arm, qreal tone)
+{
+    cartoonkit::inkTogether(p, armParts(arm), skinAround(lerp(arm.shoulder, arm.elbow, 0.5), 12, tone), ink, 1.2);
+    // The front of the bicep, a line inside the one outline.
+    p.strokePath(cartoonkit::smoothOpen({lerp(arm.shoulder, arm.elbow, 0.35) + QPointF(3.5, 0),
+                                         lerp(arm.shoulder, arm.elbow, 0.75) + QPointF(3.5, 0.5)}),
+                 DInk::pen(DInk::mix(skinDark, skinLight, 0.3 * tone), 0.8));
+    fist(p, arm.wrist, arm.wrist - arm.elbow, tone);
 }
 
 void torso(QPainter& p, qreal lift)
@@ -144,12 +222,14 @@ void paint(QPainter& p, const Pose& pose)
 {
     const qreal l = pose.lift;
     // Far limbs first and a little darker, then the body, then the near limbs.
-    arm(p, {38, 29 - l}, pose.stride, 0.55);
-    leg(p, {28, 58 - l}, -pose.stride, pose.farLifted, 0.55);
-    leg(p, {33, 58 - l}, pose.stride, pose.nearLifted, 1.0);
+    arm(p, armAt({38, 29 - l}, -pose.swing), 0.55);
+    leg(p, {28, 58 - l}, pose.far, 0.55);
+    leg(p, {33, 58 - l}, pose.near, 1.0);
     torso(p, l);
     head(p, l);
-    arm(p, {31, 29 - l}, -pose.stride, 1.0);
+    const ArmBones nearArm = armAt({31, 29 - l}, pose.swing);
+    armShadow(p, nearArm);
+    arm(p, nearArm, 1.0);
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ void paintFace(QPainter& p)
 void paintHat(QPainter& p, int frame)
 {
     const qreal flop = frame == 1 ? 1.5 : frame == 2 ? -1 : 0;
-    const QPainterPath cone = smoothClosed({{44, 38}, {50, 24}, {58, 12}, {70, 4}, {86, 1 + flop}, {96, 6 + flop},
+    const QPainterPath cone = smoothClosed({{44, 38}, {50, 24}, {58, 12}, {70, 5}, {86, 3 + flop}, {96, 7.5 + flop},
                                             {84, 8}, {74, 16}, {72, 28}, {78, 38}});
     QLinearGradient felt(44, 10, 80, 40);
     felt.setColorAt(0, kHatLight);
@@ -156,10 +156,10 @@ void paintCauldron(QPainter& p, int frame)
     QRadialGradient iron(QPointF(44, 140), 74, QPointF(36, 134));
     iron.setColorAt(0, kIronLight);
     iron.setColorAt(1, kIronDark);
-    for (const qreal x : {4.0, 118.0}) {
+    for (const qreal x : {7.5, 114.5}) {
         QPainterPath ring;
-        ring.addEllipse(QPointF(x, 142), 6, 7);
-        ring.addEllipse(QPointF(x, 142), 3, 4);
+        ring.addEllipse(QPointF(x, 142), 5.5, 7);
+        ring.addEllipse(QPointF(x, 142), 2.8, 4);
         ring.setFillRule(Qt::OddEvenFill);
         ink(p, ring, kIronDark, kInk, 1.3);
     }
@@ -205,64 +205,115 @@ void paintPaddle(QPainter& p, int frame)
     ink(p, taperedLimb({blade, lerp(blade, top, 0.5), top}, 4.5, 4.0), wood, kInk, 1.3);
 }
 
-// The sleeves reach from the shoulders to the paddle; the bony hands close round it.
-void paintArms(QPainter& p, int frame)
+struct Arm {
+    QPointF shoulder, elbow, wrist, hand;
+};
+
+// Both arms hang from the shoulders along her sides, bend at the elbows and come in
+// to the paddle: the upper hand at the top of its grip, the lower one further down.
+std::array<Arm, 2> armsAt(int frame)
 {
     const qreal turn = frame / static_cast<qreal>(kFrames);
     const QPointF grip = gripAt(turn), blade = bladeAt(turn);
     const QPointF along = (grip - blade) / std::hypot(grip.x() - blade.x(), grip.y() - blade.y());
-    const std::array<QPointF, 2> hands{grip + along * 6, grip - along * 10};
-    const std::array<QPointF, 2> shoulders{QPointF(36, 86), QPointF(86, 86)};
-    QLinearGradient cloth(30, 70, 90, 120);
-    cloth.setColorAt(0, kRobeLight);
-    cloth.setColorAt(1, kRobeDark);
-    for (std::size_t i = 0; i < 2; ++i) {
-        const QPointF elbow = shoulders[i] + QPointF(i == 0 ? -6 : 6, 20);
-        inkTogether(p, {taperedLimb({shoulders[i], elbow, hands[i]}, 13, 10)}, cloth, kInk, 1.3);
-    }
-    for (const QPointF hand : hands) {
-        QRadialGradient skin(hand, 6, hand + QPointF(-2, -2));
-        skin.setColorAt(0, kSkinLight);
-        skin.setColorAt(1, kSkinDark);
-        ink(p, smoothClosed({hand + QPointF(-5, -3), hand + QPointF(0, -5), hand + QPointF(5, -3), hand + QPointF(5, 3),
-                             hand + QPointF(0, 5), hand + QPointF(-5, 3)}),
-            skin, kInk, 1.2);
-        p.setPen(QPen(kSkinDark.darker(130), 0.8));
-        p.drawLine(hand + QPointF(-1.5, -4), hand + QPointF(-1.5, 4));
-        p.drawLine(hand + QPointF(1.5, -4), hand + QPointF(1.5, 4));
-    }
+    const QPointF upper = grip + along * 6, lower = grip - along * 10;
+    const auto arm = [](QPointF shoulder, QPointF elbow, QPointF hand) {
+        return Arm{shoulder, elbow, lerp(elbow, hand, 0.78), hand};
+    };
+    return {arm({33, 84}, {24, 106}, upper), arm({89, 84}, {99, 108}, lower)};
 }
 
-// Bubbles leave the brew and climb, growing, until they burst near the top of their climb.
+// A wide sleeve, lighter than the robe behind it and shaded underneath, so the arm
+// reads against the body; it ends in a frayed purple cuff round the wrist.
+void paintSleeve(QPainter& p, const Arm& arm)
+{
+    const QPainterPath sleeve = taperedLimb({arm.shoulder, arm.elbow, arm.wrist}, 14, 12);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(50, 6, 20));
+    p.drawPath(sleeve.translated(0, 2.5));
+    QLinearGradient cloth(arm.shoulder, arm.elbow + QPointF(0, 8));
+    cloth.setColorAt(0, mix(kRobeLight, Qt::white, 0.12));
+    cloth.setColorAt(1, mix(kRobeLight, kRobeDark, 0.35));
+    ink(p, sleeve, cloth, kInk, 1.5);
+    // A soft fold across the crook of the elbow.
+    p.setPen(QPen(mix(kRobeLight, kRobeDark, 0.6), 1.0, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(smoothOpen({lerp(arm.elbow, arm.shoulder, 0.25), arm.elbow, lerp(arm.elbow, arm.wrist, 0.2)}));
+    const QPointF dir = (arm.wrist - arm.elbow) / std::hypot(arm.wrist.x() - arm.elbow.x(), arm.wrist.y() - arm.elbow.y());
+    const QPointF side(-dir.y(), dir.x());
+    const QPointF w = arm.wrist;
+    const QPainterPath cuff = cartoonkit::polygon({w + side * 6.5 - dir * 1.5, w + side * 6 + dir * 3, w + side * 2 + dir * 1.8,
+                                                   w + dir * 3.5, w - side * 2 + dir * 1.8, w - side * 6 + dir * 3,
+                                                   w - side * 6.5 - dir * 1.5});
+    ink(p, cuff, QColor(84, 54, 112), kInk, 1.2);
+}
+
+// A bony hand closed round the paddle: the knuckles on top, the fingers curled under.
+void paintHand(QPainter& p, QPointF hand)
+{
+    QRadialGradient skin(hand, 6, hand + QPointF(-2, -2));
+    skin.setColorAt(0, kSkinLight);
+    skin.setColorAt(1, kSkinDark);
+    ink(p, smoothClosed({hand + QPointF(-5, -3), hand + QPointF(0, -5), hand + QPointF(5, -3), hand + QPointF(5, 3),
+                         hand + QPointF(0, 5), hand + QPointF(-5, 3)}),
+        skin, kInk, 1.2);
+    p.setPen(QPen(kSkinDark.darker(130), 0.8));
+    p.drawLine(hand + QPointF(-1.5, -4), hand + QPointF(-1.5, 4));
+    p.drawLine(hand + QPointF(1.5, -4), hand + QPointF(1.5, 4));
+}
+
+void paintArms(QPainter& p, int frame)
+{
+    for (const Arm& arm : armsAt(frame))
+        paintSleeve(p, arm);
+    for (const Arm& arm : armsAt(frame))
+        paintHand(p, arm.hand);
+}
+
+void paintBubble(QPainter& p, QPointF at, qreal r)
+{
+    QRadialGradient fill(at, r, at + QPointF(-r * 0.4, -r * 0.4));
+    fill.setColorAt(0, QColor(255, 236, 252));
+    fill.setColorAt(0.5, kBrew);
+    fill.setColorAt(1, kBrewDeep);
+    QPainterPath ball;
+    ball.addEllipse(at, r, r);
+    ink(p, ball, fill, kBrewInk, 1.0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(at + QPointF(-r * 0.35, -r * 0.35), r * 0.28, r * 0.28);
+}
+
+// Bubbles swell up out of the brew and climb, wobbling and growing, until they burst
+// a little above the rim: each is born on the surface and climbs a third of its way
+// every frame. They rise at both sides of the paddle, clear of her hands.
 void paintBubbles(QPainter& p, int frame)
 {
     struct Bubble {
         qreal x, phase, size, drift;
     };
-    // They keep to the sides of the pot, clear of her face.
-    constexpr std::array<Bubble, 9> bubbles{{{16, 0.05, 3.5, -3},
-                                             {28, 0.45, 2.6, 3},
-                                             {36, 0.8, 4.2, -2},
-                                             {86, 0.2, 3.0, 3},
-                                             {96, 0.62, 4.6, 2},
-                                             {106, 0.3, 2.8, -3},
-                                             {22, 0.62, 2.4, 2},
-                                             {100, 0.95, 2.2, -2},
-                                             {90, 0.05, 3.4, -3}}};
+    constexpr std::array<Bubble, 8> bubbles{{{22, 0.1, 3.2, -2},
+                                             {34, 0.45, 4.2, 2},
+                                             {42, 0.8, 3.0, -1.5},
+                                             {84, 0.2, 3.4, 2},
+                                             {94, 0.55, 4.4, -2},
+                                             {104, 0.9, 3.0, 1.5},
+                                             {28, 0.75, 2.6, 1.5},
+                                             {99, 0.05, 2.8, -1.5}}};
+    constexpr qreal surface = kRimY + 3;
+    constexpr qreal climb = 46;
     for (const Bubble& b : bubbles) {
         const qreal t = std::fmod(b.phase + frame / static_cast<qreal>(kFrames), 1.0);
-        const QPointF at(b.x + b.drift * std::sin(t * 6.0), kRimY - 2 - 70 * t);
-        const qreal r = b.size * (0.7 + 0.6 * t);
-        QRadialGradient fill(at, r, at + QPointF(-r * 0.4, -r * 0.4));
-        fill.setColorAt(0, QColor(255, 236, 252));
-        fill.setColorAt(0.5, kBrew);
-        fill.setColorAt(1, kBrewDeep);
-        QPainterPath ball;
-        ball.addEllipse(at, r, r);
-        ink(p, ball, fill, kBrewInk, 1.0);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        p.drawEllipse(at + QPointF(-r * 0.35, -r * 0.35), r * 0.28, r * 0.28);
+        const qreal r = b.size * (0.6 + 0.7 * t);
+        paintBubble(p, QPointF(b.x + b.drift * std::sin(t * 6.0), surface - r * 0.6 - climb * t), r);
+    }
+    // Domes just breaking the surface where the next ones come up.
+    for (const qreal x : {28.0, 50.0, 78.0, 98.0}) {
+        const qreal swell = 1.4 + 0.8 * std::sin(frame * 2.1 + x);
+        p.save();
+        p.setClipRect(QRectF(0, 0, kSize.width(), surface + 1));
+        paintBubble(p, QPointF(x, surface + 1), swell + 1.2);
+        p.restore();
     }
 }
 

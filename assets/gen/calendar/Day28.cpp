@@ -142,7 +142,7 @@ QPainterPath mound()
     return smoothClosed({{4, 199}, {14, 166}, {40, 148}, {86, 140}, {132, 146}, {160, 162}, {170, 199}});
 }
 
-void paintMound(QPainter& p)
+void paintEarth(QPainter& p)
 {
     const QPainterPath earth = mound();
     QRadialGradient light(QPointF(70, 140), 110, QPointF(64, 132));
@@ -167,6 +167,33 @@ void paintMound(QPainter& p)
         for (int blade = -2; blade <= 2; ++blade)
             p.drawLine(root, root + QPointF(blade * 2.2, -6 - std::abs(blade) * -1.0));
     }
+}
+
+// The lamp-lit oval in which the mound shows: whole round the stone's foot and the
+// hole, dying away to nothing before the picture's left, right and bottom edges, so
+// the grave lies in the night and not in a box.
+QBrush moundLight()
+{
+    QRadialGradient reach(QPointF(0, 0), 1);
+    reach.setColorAt(0, Qt::black);
+    reach.setColorAt(0.55, Qt::black);
+    reach.setColorAt(0.8, QColor(0, 0, 0, 110));
+    reach.setColorAt(1, Qt::transparent);
+    QBrush brush(reach);
+    brush.setTransform(QTransform().translate(86, 156).scale(90, 44));
+    return brush;
+}
+
+void paintMound(QPainter& p)
+{
+    QImage layer = blankLayer(kSize);
+    QPainter earth(&layer);
+    prepare(earth);
+    paintEarth(earth);
+    earth.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    earth.fillRect(layer.rect(), moundLight());
+    earth.end();
+    p.drawImage(0, 0, layer);
 }
 
 // The torn hole the arm breaks through, with clods thrown up around it.

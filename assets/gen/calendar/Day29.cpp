@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <random>
@@ -29,6 +30,15 @@ constexpr QColor kClothLight(178, 178, 188);
 constexpr QColor kClothDark(66, 66, 80);
 constexpr QColor kSkinLight(168, 186, 150);
 constexpr QColor kSkinDark(88, 106, 80);
+
+// The ghoul stands a little smaller than its picture, its hem at the bottom, so the
+// flames have room to lick up over the hood and out past the claws.
+QTransform ghoulPlace()
+{
+    constexpr qreal scale = 0.9;
+    constexpr QPointF foot(74.5, 185);
+    return QTransform().translate(foot.x(), foot.y()).scale(scale, scale).translate(-foot.x(), -foot.y());
+}
 
 QPainterPath cloak()
 {
@@ -163,6 +173,27 @@ void paintFlame(QPainter& p, QPointF base, qreal height, qreal width, qreal lean
     }
 }
 
+struct Tongue {
+    QPointF base;
+    qreal height, width, lean;
+};
+
+// A tongue of fire made to fit the picture whole, its round foot and its tip inside
+// the edges: one that would lick past the top comes out shorter (never below a
+// stub), one at the hem sits a little higher, one at a side leans back inwards.
+Tongue keptInPicture(Tongue tongue)
+{
+    constexpr qreal margin = 2;
+    const qreal floor = kSize.height() - margin;
+    tongue.height = std::max(std::min(tongue.height, tongue.base.y() - margin), 7.0);
+    tongue.base.ry() = std::clamp(tongue.base.y(), tongue.height + margin, floor - 0.12 * tongue.height);
+    const qreal half = tongue.width / 2;
+    tongue.base.rx() = std::clamp(tongue.base.x(), half + margin, kSize.width() - half - margin);
+    const qreal tip = tongue.base.x() + tongue.lean;
+    tongue.lean = std::clamp(tip, margin, kSize.width() - margin) - tongue.base.x();
+    return tongue;
+}
+
 // Flames along the top of every part of the ghoul and a glow round it all.
 void paintFire(QPainter& p, bool front)
 {
@@ -171,12 +202,14 @@ void paintFire(QPainter& p, bool front)
     for (bool left : {true, false})
         for (const QPainterPath& claw : claws(left))
             body = body.united(claw);
+    body = ghoulPlace().map(body);
     const int count = front ? 26 : 44;
     for (int i = 0; i < count; ++i) {
         const QPointF at = body.pointAtPercent((i + uniform(random, 0, 1)) / count);
         const qreal size = front ? uniform(random, 10, 20) : uniform(random, 18, 38);
-        const qreal rise = at.y() < 90 ? 1.2 : 0.9;  // the flames climb highest off the hood and arms
-        paintFlame(p, at + QPointF(0, front ? 4 : 8), size * rise, size * 0.55, uniform(random, -6, 6));
+        const qreal rise = at.y() < 95 ? 1.2 : 0.9;  // the flames climb highest off the hood and arms
+        const Tongue tongue = keptInPicture({at + QPointF(0, front ? 4 : 8), size * rise, size * 0.55, uniform(random, -6, 6)});
+        paintFlame(p, tongue.base, tongue.height, tongue.width, tongue.lean);
     }
 }
 
@@ -186,11 +219,15 @@ QImage paintScene(bool burning)
     QPainter p(&scene);
     prepare(p);
     if (burning) {
-        QRadialGradient glow(QPointF(75, 90), 95);
+        // The glow is an oval that dies out at the picture's edges, so the burning
+        // frame shows no rectangle on the black screen round it.
+        QRadialGradient glow(QPointF(0, 0), 1);
         glow.setColorAt(0, QColor(170, 50, 0));
         glow.setColorAt(0.6, QColor(70, 14, 0));
         glow.setColorAt(1, QColor(0, 0, 0));
-        p.fillRect(scene.rect(), glow);
+        QBrush oval(glow);
+        oval.setTransform(QTransform().translate(74.5, 93.5).scale(74.5, 93.5));
+        p.fillRect(scene.rect(), oval);
         paintFire(p, false);
     }
     // A little ground mist where the hem trails.
@@ -203,7 +240,10 @@ QImage paintScene(bool burning)
     p.translate(-75, -182);
     p.fillRect(QRectF(0, 0, 149, 400), mist);
     p.restore();
+    p.save();
+    p.setTransform(ghoulPlace(), true);
     paintGhoul(p, burning ? 1.0 : 0.0);
+    p.restore();
     if (burning)
         paintFire(p, true);
     return scene;

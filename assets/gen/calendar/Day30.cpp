@@ -8,6 +8,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRadialGradient>
 #include <array>
 #include <cmath>
@@ -24,6 +25,8 @@ constexpr QPointF kMoonCentre{100, 50};
 constexpr qreal kMoonRadius = 37;
 constexpr qreal kHaloRadius = 49;
 constexpr QColor kSilhouette(8, 8, 14);
+// Drawn a little larger than her outline's own units, so her face and hands read on the moon.
+constexpr qreal kRiderScale = 1.15;
 // A cold moonlit edge, so the witch still reads once she is off the moon.
 constexpr QColor kMoonlitEdge(84, 92, 124);
 
@@ -52,7 +55,7 @@ constexpr std::array<Flight, 10> kFlights{{{true, 100, 1},
 qreal flightHeight(qreal x)
 {
     const qreal t = (x - 100) / 130;
-    return 52 + 16 * t * t;
+    return 57 + 16 * t * t;
 }
 
 void paintMoon(QPainter& p)
@@ -94,57 +97,141 @@ void paintMoon(QPainter& p)
     }
 }
 
+// The handle runs forward (to the left) past her hands; behind her a bundle of twigs,
+// bound at the handle's end, spreads into separate straws with the moon between them.
 QPainterPath broom()
 {
-    QPainterPath shape = taperedLimb({{-48, -7}, {-16, -2}, {16, 1}}, 2.0, 2.8);
-    // The bristles fan out behind her as a spray of pointed straws.
-    shape = shape.united(cartoonkit::polygon({{15, -1.5}, {38, -7}, {41, 6}, {15, 3.5}}));
-    constexpr std::array<QPointF, 6> ends{{{44, -11}, {49, -6}, {51, -1}, {50, 4}, {47, 9}, {42, 12}}};
-    for (const QPointF end : ends)
-        shape = shape.united(taperedLimb({{17, 1}, lerp({17, 1}, end, 0.6), end}, 4.2, 0));
+    QPainterPath shape = taperedLimb({{-50, -7}, {-16, -2.5}, {16, 0.5}}, 2.2, 3.0);
+    shape = shape.united(smoothClosed({{16, -2.5}, {28, -6}, {37, -7}, {38, 6}, {28, 6}, {16, 3.5}}));
+    constexpr std::array<QPointF, 7> tips{{{47, -13}, {51, -8}, {53, -3}, {54, 2}, {52, 7}, {48, 11}, {43, 14}}};
+    for (const QPointF tip : tips)
+        shape = shape.united(taperedLimb({{22, 0.5}, lerp({22, 0.5}, tip, 0.55), tip}, 3.2, 0));
     QPainterPath binding;
-    binding.addRoundedRect(QRectF(13, -3, 5, 8), 1.5, 1.5);
+    binding.addRoundedRect(QRectF(13.5, -3.5, 5, 8), 1.5, 1.5);
     return shape.united(binding);
 }
 
-// Her cloak and hair stream back in the wind; `flutter` 0 or 1 swaps their waves.
-QPainterPath witch(int flutter)
+// Her head in profile, looking the way she flies: a long nose hooked down at its tip
+// and a pointed chin jutting forward under it, with the moon open below the chin.
+QPainterPath profile()
 {
-    const qreal f = flutter ? 1.0 : -1.0;
-    // Bent forward over the handle, the skirt hanging below it with a ragged hem.
-    QPainterPath body = smoothClosed({{-3, 1}, {-10, -9}, {-13, -18}, {-7, -22}, {2, -16}, {7, -4}, {5, 2}});
-    QPainterPath skirt = cartoonkit::polygon({{-9, -2}, {7, -4}, {16, 9}, {11, 7}, {8, 12}, {4, 8}, {-1, 12}, {-4, 7}, {-9, 9}});
-    QPainterPath leg = taperedLimb({{-4, 4}, {-12, 7}, {-15, 12}}, 5, 3.5);
-    QPainterPath boot = cartoonkit::polygon({{-17, 10}, {-12, 10}, {-13, 14}, {-22, 13.5}, {-25, 10.5}});
-    QPainterPath arm = taperedLimb({{-9, -18}, {-17, -12}, {-25, -6}}, 4.5, 3);
-    QPainterPath head;
-    head.addEllipse(QPointF(-12, -25), 5, 5.4);
-    // Long hooked nose and a jutting chin, facing the way she flies.
-    QPainterPath profile = cartoonkit::polygon({{-15, -28}, {-23, -23.5}, {-16, -24}, {-19, -19.5}, {-13, -21}});
-    QPainterPath brim = smoothClosed({{-26, -28}, {-12, -32}, {4, -33}, {-10, -29}});
-    QPainterPath hat = smoothClosed({{-18, -30}, {-10, -42}, {0, -49}, {11, -47 + 2 * f}, {3, -44}, {-2, -32}});
-    // The cloak streams back from her shoulders in three ragged tails.
-    QPainterPath cloak = taperedLimb({{-6, -20}, {8, -19 + f}, {22, -16 - f}, {34, -14 + 2 * f}}, 9, 0);
-    cloak = cloak.united(taperedLimb({{-4, -16}, {10, -12}, {22, -9 + f}, {31, -5 - f}}, 8, 0));
-    cloak = cloak.united(taperedLimb({{0, -10}, {10, -5}, {20, -1 - f}}, 7, 0));
-    // Long hair in strands blown out behind her head.
-    QPainterPath hair = taperedLimb({{-9, -27}, {2, -28}, {12, -27 + f}, {20, -29 - f}}, 4, 0);
-    hair = hair.united(taperedLimb({{-8, -24}, {3, -23}, {13, -22 - f}, {21, -21 + f}}, 4, 0));
-    hair = hair.united(taperedLimb({{-8, -22}, {1, -19}, {9, -18 + f}, {16, -16}}, 3.5, 0));
-    QPainterPath all = body;
-    for (const QPainterPath& part : {skirt, leg, boot, arm, head, profile, brim, hat, cloak, hair})
+    QPainterPath face;
+    face.moveTo(-5, -30);
+    face.lineTo(-12, -29.5);
+    face.quadTo(-13.5, -28, -13.5, -26);    // the brow under the brim
+    face.quadTo(-18.5, -24.5, -25, -20.5);  // the bridge runs far out to the tip
+    face.quadTo(-24.5, -18.8, -23, -18.8);  // hooked down and back
+    face.quadTo(-19, -20.5, -16.5, -20.5);
+    face.lineTo(-15.5, -18.5);              // the mouth, tucked in under the nose
+    face.quadTo(-18, -17.5, -21.5, -15);    // the chin juts forward to a point
+    face.quadTo(-15, -14.5, -9, -17);       // the jaw back to the neck
+    face.lineTo(-3, -21);
+    face.closeSubpath();
+    QPainterPath skull;
+    skull.addEllipse(QPointF(-7.5, -24), 5.5, 5.8);
+    return face.united(skull);
+}
+
+// A thin, wide brim tipped forward like her head, and on it a tall crooked cone
+// whose tip bends back and flaps in the wind.
+QPainterPath hat(qreal f)
+{
+    QPainterPath brim;
+    brim.moveTo(-22, -29);
+    brim.quadTo(-8, -33.2, 6, -32.5);
+    brim.quadTo(-8, -30.8, -22, -29);
+    QPainterPath cone;
+    cone.moveTo(-13, -30.5);
+    cone.quadTo(-9.5, -38, -6, -43);
+    cone.quadTo(1, -48, 12, -47 + 2 * f);
+    cone.quadTo(2, -44.5, -1.5, -39);
+    cone.lineTo(-2, -31.5);
+    cone.closeSubpath();
+    return brim.united(cone);
+}
+
+// Her hair streams back from under the brim in three thin locks that curl up at
+// their ends.
+QPainterPath hair(qreal f)
+{
+    QPainterPath locks = taperedLimb({{-3, -29}, {4, -30.5}, {10, -32.5 + f}, {14, -35.5}}, 2, 0);
+    locks = locks.united(taperedLimb({{-3, -27}, {5, -27}, {12, -28 - f}, {17, -30.5}}, 2.2, 0));
+    return locks.united(taperedLimb({{-3, -25}, {4, -24.5}, {10, -24.5 + f}, {14, -27}}, 2, 0));
+}
+
+// The cape lies over her back from the shoulders and streams out behind in three
+// broad tails that wave in the wind, the moon showing between them.
+QPainterPath cape(qreal f)
+{
+    QPainterPath tails = taperedLimb({{-4, -20}, {8, -19.5}, {20, -17 + f}, {33, -18.5 + 2 * f}}, 6, 0);
+    tails = tails.united(taperedLimb({{-1, -16}, {10, -13}, {21, -11 - f}, {32, -11.5 + f}}, 6, 0));
+    return tails.united(taperedLimb({{2, -11}, {9, -8}, {15, -7 + f}, {22, -8.5 - f}}, 4.6, 0));
+}
+
+// Slim and bent forward over the handle: a back from seat to shoulders, one arm
+// reaching forward to the grip, the knee bent under the broom and a pointed boot.
+QPainterPath body()
+{
+    QPainterPath torso = taperedLimb({{6, -1}, {0, -11}, {-5, -19}, {-7, -23}}, 7, 3.6);
+    QPainterPath arm = taperedLimb({{-4, -18}, {-13, -11}, {-22, -6}}, 3.2, 2.2);
+    QPainterPath hand;
+    hand.addEllipse(QPointF(-23, -4.8), 2.2, 2);
+    QPainterPath thigh = taperedLimb({{5, -1}, {-3, 2}, {-9, 4.5}}, 5, 3.4);
+    QPainterPath shin = taperedLimb({{-9, 4}, {-7, 8}, {-4.5, 12}}, 3.4, 2.4);
+    QPainterPath boot;
+    boot.moveTo(-3, 10.5);
+    boot.lineTo(-3.5, 14);
+    boot.lineTo(-10, 14);
+    boot.quadTo(-15, 13.5, -17, 10.5);  // the toe curls up to a point
+    boot.quadTo(-11, 11.5, -6, 10.5);
+    boot.closeSubpath();
+    QPainterPath all = torso;
+    for (const QPainterPath& part : {arm, hand, thigh, shin, boot})
         all = all.united(part);
     return all;
 }
 
+// Her cape and hair stream back in the wind; `flutter` 0 or 1 swaps their waves.
+QPainterPath witch(int flutter)
+{
+    const qreal f = flutter ? 1.0 : -1.0;
+    QPainterPath all = body();
+    for (const QPainterPath& part : {cape(f), hair(f), profile(), hat(f)})
+        all = all.united(part);
+    return all;
+}
+
+qreal area(const QPolygonF& outline)
+{
+    qreal twice = 0;
+    for (qsizetype i = 0; i < outline.size(); ++i) {
+        const QPointF a = outline[i], b = outline[(i + 1) % outline.size()];
+        twice += a.x() * b.y() - b.x() * a.y();
+    }
+    return std::abs(twice) / 2;
+}
+
+// The silhouette without the pinholes and slits left where her parts almost meet:
+// against the moon they would show as stray light streaks through her.
+QPainterPath withoutSlits(const QPainterPath& shape)
+{
+    constexpr qreal smallestGap = 8;
+    QPainterPath solid;
+    solid.setFillRule(Qt::OddEvenFill);
+    for (const QPolygonF& outline : shape.toSubpathPolygons())
+        if (area(outline) >= smallestGap)
+            solid.addPolygon(outline);
+    return solid;
+}
+
 QPainterPath rider(int flutter)
 {
-    return broom().united(witch(flutter));
+    return withoutSlits(broom().united(witch(flutter)));
 }
 
 void paintRider(QPainter& p, QPointF seat, int flutter)
 {
-    const QPainterPath shape = QTransform::fromTranslate(seat.x(), seat.y()).map(rider(flutter));
+    const QPainterPath shape = QTransform::fromTranslate(seat.x(), seat.y()).scale(kRiderScale, kRiderScale).map(rider(flutter));
     p.setPen(QPen(kMoonlitEdge, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(kSilhouette);
     p.drawPath(shape);
