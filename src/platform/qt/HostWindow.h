@@ -26,12 +26,18 @@ public:
     // its own: the scene would merge them into one bounding rectangle.
     void repaintDisplayArea(const QRegion& area);
     void toggleFullScreen();
+    // Shows the window full screen for the first time; its first windowed
+    // size is the rule's for a display of `display`'s size.
+    void showFullScreenFirst(const QSize& display);
     QGraphicsProxyWidget* proxy() const { return proxy_; }
     PointerShape& pointerShape() { return *pointerShape_; }
 
     std::function<void()> onCloseRequest;
 
 protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
@@ -45,11 +51,13 @@ private:
     QTransform displayToView() const;
     void fitDisplay();
     void leaveFullScreen();
+    QRect windowedPlace(const QSize& display) const;
     bool notePointer(const QEvent& event);
 
     QGraphicsProxyWidget* proxy_;
     std::unique_ptr<PointerShape> pointerShape_;
     std::optional<QRect> windowedPlace_;  // where the user had the window
+    bool watchesExposure_ = false;
 };
 
 }  // namespace platform
