@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
@@ -153,7 +154,16 @@ void HostWindow::leaveFullScreen()
 {
     const QRect place = windowedPlace(proxy_->size().toSize());
     showNormal();
-    setGeometry(place);
+    if (compositorPlacesWindows())
+        resize(place.size());
+    else
+        setGeometry(place);
+}
+
+bool HostWindow::compositorPlacesWindows()
+{
+    // A Wayland compositor places every window itself.
+    return QGuiApplication::platformName() == QLatin1String("wayland");
 }
 
 void HostWindow::showEvent(QShowEvent* event)

@@ -3,7 +3,8 @@
 // fit, aspect kept, with black bars; F11 and Alt+Enter switch between full
 // screen and an ordinary window: the first time at the largest whole multiple
 // of the display that fits the screen, later at the size and place the user
-// gave the window. A close request of the window system is handed to the
+// gave the window (where the compositor places windows, as on Wayland, only
+// the size). A close request of the window system is handed to the
 // program instead of closing the window.
 
 #include "platform/qt/PointerShape.h"
@@ -52,6 +53,7 @@ private:
     void fitDisplay();
     void leaveFullScreen();
     QRect windowedPlace(const QSize& display) const;
+    static bool compositorPlacesWindows();
     bool notePointer(const QEvent& event);
 
     QGraphicsProxyWidget* proxy_;

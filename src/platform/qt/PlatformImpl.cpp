@@ -32,7 +32,16 @@ QApplication& application(int& argc, char** argv)
     // One application object per process; tests create many platforms in turn.
     if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance()))
         return *existing;
+    // Through XWayland, Qt's XInput2 handling loses every click in some runs
+    // until the window first changes; X's own pointer events are all the
+    // program needs. Children the program starts do not inherit it.
+    const bool throughXWayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+        && !qEnvironmentVariableIsSet("QT_XCB_NO_XI2");
+    if (throughXWayland)
+        qputenv("QT_XCB_NO_XI2", "1");
     auto* app = new QApplication(argc, argv);
+    if (throughXWayland)
+        qunsetenv("QT_XCB_NO_XI2");
     // The window system names the program by its desktop entry (the
     // Wayland app ID), so the dock shows the entry's name and icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopEntryName));
