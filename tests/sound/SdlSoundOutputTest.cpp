@@ -10,6 +10,7 @@
 #include "EventLoopWait.h"
 #include "MonitorRecorder.h"
 #include "PrivateAudioServer.h"
+#include "ScopedEnvironment.h"
 #include "TempFolder.h"
 #include "ToneMeter.h"
 #include "WaveBytes.h"
@@ -47,30 +48,6 @@ TEST(AudioDriverChoice, PipeWireRightAfterPulseAudioAlsaOnlyWithASoundCardAndNev
     for (const auto& [machine, soundCards, expected] : cases)
         EXPECT_EQ(platform::quietAudioDrivers(compiled, soundCards), expected) << machine;
 }
-
-// Sets an environment variable for the test's lifetime.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const char* value) : name_(name)
-    {
-        if (const char* old = std::getenv(name))
-            old_ = old;
-        setenv(name, value, 1);
-    }
-    ~ScopedEnvironment()
-    {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 TEST(SdlSoundOutputWithoutAudioServer, PlaysNothingCountsNothingAsPlayingAndSaysSoInOneLine)
 {
