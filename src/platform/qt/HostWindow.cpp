@@ -178,19 +178,13 @@ void HostWindow::showEvent(QShowEvent* event)
 bool HostWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // A window system may hand the window a fresh buffer without any change
-    // of its size: Wayland's when the window's frame comes back after full
-    // screen. What the display showed is not in it, so all of it is drawn
-    // again; exposures are rare, the full drawing costs little.
+    // of its size, Wayland's when the window's frame comes back after full
+    // screen, and what the display showed is not in it; so every exposure,
+    // which comes with each change of the window's state, draws all of it
+    // again. Exposures are rare, the full drawing costs little.
     if (watched == windowHandle() && event->type() == QEvent::Expose)
         viewport()->update();
     return QGraphicsView::eventFilter(watched, event);
-}
-
-void HostWindow::changeEvent(QEvent* event)
-{
-    QGraphicsView::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        viewport()->update();
 }
 
 void HostWindow::resizeEvent(QResizeEvent* event)
