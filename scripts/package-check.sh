@@ -246,7 +246,8 @@ else
   wayland_home=$work/wayland-user
   mkdir -p "$wayland_home" && chown nobody:nogroup "$wayland_home"
   # The compositor's socket lies in its runtime folder, which the user may enter.
-  chmod 755 "$WH_WAYLAND_RUNTIME" && chmod 777 "$WH_WAYLAND_RUNTIME/$WH_WAYLAND_DISPLAY"
+  chmod 755 "$(dirname "$WH_WAYLAND_RUNTIME")" "$WH_WAYLAND_RUNTIME" &&
+    chmod 777 "$WH_WAYLAND_RUNTIME/$WH_WAYLAND_DISPLAY"
   setpriv --reuid=nobody --regid=nogroup --clear-groups \
     env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$wayland_home" XDG_SESSION_TYPE=wayland \
     XDG_RUNTIME_DIR="$WH_WAYLAND_RUNTIME" WAYLAND_DISPLAY="$WH_WAYLAND_DISPLAY" \

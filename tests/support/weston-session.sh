@@ -30,7 +30,7 @@ start_weston_session() {
         [ "$tries" -gt 100 ] && { echo "weston-session: Xvfb did not start" >&2; stop_weston_session; return 1; }
         sleep 0.1
     done
-    WH_WAYLAND_DISPLAY=wh-wayland-$$
+    WH_WAYLAND_DISPLAY=wh-wayland-$$-$RANDOM
     # --debug offers the screenshooter and the scene graph to any client.
     DISPLAY=$WH_WAYLAND_HOST_X XDG_RUNTIME_DIR="$WH_WESTON_DIR/runtime" \
         weston --backend=x11-backend.so --use-pixman --width="${size%x*}" --height="${size#*x}" \
