@@ -146,8 +146,13 @@ QRect HostWindow::windowedPlace(const QSize& display) const
     QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     if (frame.isNull())
         frame = typicalFrame;
-    return windowedPlace_.value_or(
-        firstWindowedPlace(screen()->availableGeometry(), frame, display));
+    // On X the monitor is no larger than the full screen the window has:
+    // through XWayland a program that started it may see a larger screen at
+    // first, and keep it.
+    QRect available = screen()->availableGeometry();
+    if (isFullScreen() && !compositorPlacesWindows())
+        available &= geometry();
+    return windowedPlace_.value_or(firstWindowedPlace(available, frame, display));
 }
 
 void HostWindow::leaveFullScreen()
