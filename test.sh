@@ -2,7 +2,8 @@
 # Sets up what is missing, builds the program with its tests, and runs the whole
 # suite twice: an ordinary build, then one under the address and undefined-
 # behaviour sanitizers. The run brings its own X server (with a small window
-# manager) and its own audio server, and stops both again.
+# manager), its own Wayland compositor and its own audio server, and stops
+# them again.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh

@@ -21,6 +21,9 @@
 #  - started by the superuser from the path: the door of the calendar creaks on
 #    the audio server, so the sounds are found in /usr/share, and data.pac
 #    still goes to the user's data folder, although /usr/bin is writable;
+#  - started by an ordinary user on a Wayland session without X (the test
+#    compositor), Qt takes its Wayland plugin and the compositor knows the
+#    window by the desktop entry's name;
 #  - after apt-get remove nothing of it is left.
 set -uo pipefail  # no -e: the end-to-end helpers expect failing searches; every step checks its own
 
@@ -90,6 +93,10 @@ for library in libqt6widgets6 libgif7 libsdl2-mixer; do
   grep -q "$library" <<<"$depends" || fail "Depends lacks $library: the libraries were not looked up"
 done
 pass "the dependencies came from the libraries the program links"
+for plugins in qt6-qpa-plugins qt6-wayland; do
+  grep -qE "(^|, )$plugins(,|$| )" <<<"$depends" || fail "Depends lacks $plugins: Qt's platform plugins come with the package"
+done
+pass "Depends brings Qt's platform plugins for X and for Wayland"
 
 # --- Install -----------------------------------------------------------------
 before=$(mktemp)
@@ -229,6 +236,38 @@ end_by_close_request "$work/root.log"
 [ -z "$(stray_in_bin)" ] || fail "the program wrote into /usr/bin: $(stray_in_bin)"
 grep -q "info=1" "$root_data/$package/data.pac" || fail "the superuser's data.pac lost its content"
 pass "exit status 0; data.pac stayed in the user's data folder, nothing was written to /usr/bin"
+
+# An ordinary user on a Wayland session without X: Qt takes its Wayland plugin.
+echo "== An ordinary user starts it on a Wayland session without X"
+if [ -z "${WH_WAYLAND_RUNTIME:-}" ]; then
+  echo "note: no test Wayland compositor (weston), the Wayland session is not tried"
+else
+  source "$source_dir/tests/endtoend/wayland-lib.sh"
+  wayland_home=$work/wayland-user
+  mkdir -p "$wayland_home" && chown nobody:nogroup "$wayland_home"
+  # The compositor's socket lies in its runtime folder, which the user may enter.
+  chmod 755 "$(dirname "$WH_WAYLAND_RUNTIME")" "$WH_WAYLAND_RUNTIME" &&
+    chmod 777 "$WH_WAYLAND_RUNTIME/$WH_WAYLAND_DISPLAY"
+  setpriv --reuid=nobody --regid=nogroup --clear-groups \
+    env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$wayland_home" XDG_SESSION_TYPE=wayland \
+    XDG_RUNTIME_DIR="$WH_WAYLAND_RUNTIME" WAYLAND_DISPLAY="$WH_WAYLAND_DISPLAY" \
+    XDG_DATA_HOME="$wayland_home/.local/share" LANG=C.UTF-8 \
+    $exec_line >"$work/wayland.log" 2>&1 &
+  program_pid=$!
+  (
+    use_test_wayland >/dev/null
+    fail() { echo "FAIL: on Wayland: $*"; cat "$work/wayland.log"; exit 1; }
+    wait_for_area "0 0 $output_width $output_height" "full screen on the Wayland output"
+    weston-debug scene-graph 2>/dev/null | grep -q "top-level window 'Wiebold's Halloween' of $package," ||
+      fail "the compositor does not know the window as $package"
+  ) || exit 1
+  grep -q "qt.qpa.plugin" "$work/wayland.log" && fail "Qt missed a platform plugin: $(cat "$work/wayland.log")"
+  kill -TERM "$program_pid"
+  wait_for_program_end "$program_pid" "SIGTERM"
+  program_pid=""
+  [ "$status" -eq 0 ] || fail "on Wayland: exit status $status (log: $(cat "$work/wayland.log"))"
+  pass "natively on Wayland, full screen, known by its desktop entry's name; exit status 0"
+fi
 
 stop_test_servers
 servers=no

@@ -14,6 +14,8 @@ packages=(
   xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
   libxfixes-dev libxdamage-dev
   pulseaudio pulseaudio-utils
+  weston xwayland qt6-wayland
+  pipewire pipewire-bin wireplumber pipewire-pulse dbus-daemon
   appstream desktop-file-utils
 )
 

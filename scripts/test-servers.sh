@@ -1,7 +1,10 @@
 # Sourceable: an X server with a window manager for the end-to-end runs of the
-# real program, and a private audio server with a null sink for the sound tests.
+# real program, a Wayland compositor (weston, nested in an X server of its own)
+# for its runs on Wayland, and a private audio server with a null sink for the
+# sound tests.
 
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/pulse-null-sink.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/weston-session.sh"
 
 # An X server of the given size (1280x1024 unless told) with a window manager,
 # as WH_TEST_DISPLAY; its processes are WH_XVFB_PID and WH_OPENBOX_PID.
@@ -31,10 +34,12 @@ stop_test_display() {
 
 start_test_servers() {
   start_test_display
+  start_weston_session || echo "No Wayland compositor: the tests on Wayland will skip."
   start_pulse_null_sink || echo "No audio server: the sound tests that listen will skip."
 }
 
 stop_test_servers() {
   stop_pulse_null_sink 2>/dev/null || true
+  stop_weston_session
   stop_test_display
 }

@@ -11,6 +11,9 @@
 namespace platform {
 
 inline constexpr const char* kDataFolderName = "wiebolds-halloween";
+// The desktop entry's name, which is also its icon's: the window system and
+// the audio server name the program by it, so the desktop finds both.
+inline constexpr const char* kDesktopEntryName = "wiebolds-halloween";
 
 // The shared data folder of the prefix the program was installed into, also
 // when that prefix is not one of the system's standard ones.

@@ -10,6 +10,7 @@
 #include "EventLoopWait.h"
 #include "MonitorRecorder.h"
 #include "PrivateAudioServer.h"
+#include "ScopedEnvironment.h"
 #include "TempFolder.h"
 #include "ToneMeter.h"
 #include "WaveBytes.h"
@@ -27,8 +28,10 @@ namespace {
 
 using namespace soundtest;
 
-TEST(AudioDriverChoice, AlsaOnlyWithASoundCardAndNeverTheFileOrNullDriver)
+TEST(AudioDriverChoice, PipeWireRightAfterPulseAudioAlsaOnlyWithASoundCardAndNeverTheFileOrNullDriver)
 {
+    // SDL 2.26's own order; SDL keeps the first driver that starts, and
+    // sndio starts without any server.
     const std::vector<std::string> compiled{"pulseaudio", "alsa", "sndio", "pipewire", "dsp", "disk", "dummy"};
     const std::string oneCard = " 0 [PCH            ]: HDA-Intel - HDA Intel PCH\n"
                                 "                      HDA Intel PCH at 0xf7f10000 irq 32\n";
@@ -38,37 +41,13 @@ TEST(AudioDriverChoice, AlsaOnlyWithASoundCardAndNeverTheFileOrNullDriver)
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"a sound card", oneCard, {"pulseaudio", "alsa", "sndio", "pipewire", "dsp"}},
-        {"no sound card", "--- no soundcards ---\n", {"pulseaudio", "sndio", "pipewire", "dsp"}},
-        {"no ALSA in the kernel", "", {"pulseaudio", "sndio", "pipewire", "dsp"}},
+        {"a sound card", oneCard, {"pulseaudio", "pipewire", "alsa", "sndio", "dsp"}},
+        {"no sound card", "--- no soundcards ---\n", {"pulseaudio", "pipewire", "sndio", "dsp"}},
+        {"no ALSA in the kernel", "", {"pulseaudio", "pipewire", "sndio", "dsp"}},
     };
     for (const auto& [machine, soundCards, expected] : cases)
         EXPECT_EQ(platform::quietAudioDrivers(compiled, soundCards), expected) << machine;
 }
-
-// Sets an environment variable for the test's lifetime.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const char* value) : name_(name)
-    {
-        if (const char* old = std::getenv(name))
-            old_ = old;
-        setenv(name, value, 1);
-    }
-    ~ScopedEnvironment()
-    {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 TEST(SdlSoundOutputWithoutAudioServer, PlaysNothingCountsNothingAsPlayingAndSaysSoInOneLine)
 {

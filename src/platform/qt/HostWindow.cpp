@@ -11,8 +11,10 @@
 #include <QMouseEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QShowEvent>
 #include <QWindow>
 #include <algorithm>
 
@@ -127,7 +129,16 @@ void HostWindow::toggleFullScreen()
     showFullScreen();
 }
 
-void HostWindow::leaveFullScreen()
+void HostWindow::showFullScreenFirst(const QSize& display)
+{
+    // A Wayland compositor leaves the size to the window when it first
+    // leaves full screen, and Qt then brings back the size the window had
+    // when it was first shown; so that one is already the rule's.
+    resize(windowedPlace(display).size());
+    showFullScreen();
+}
+
+QRect HostWindow::windowedPlace(const QSize& display) const
 {
     // Full screen has no frame to measure; most window managers draw about
     // this much around a window.
@@ -135,10 +146,50 @@ void HostWindow::leaveFullScreen()
     QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     if (frame.isNull())
         frame = typicalFrame;
-    const QRect place = windowedPlace_.value_or(
-        firstWindowedPlace(screen()->availableGeometry(), frame, proxy_->size().toSize()));
+    // On X the monitor is no larger than the full screen the window has:
+    // through XWayland a program that started it may see a larger screen at
+    // first, and keep it.
+    QRect available = screen()->availableGeometry();
+    if (isFullScreen() && !compositorPlacesWindows())
+        available &= geometry();
+    return windowedPlace_.value_or(firstWindowedPlace(available, frame, display));
+}
+
+void HostWindow::leaveFullScreen()
+{
+    const QRect place = windowedPlace(proxy_->size().toSize());
     showNormal();
-    setGeometry(place);
+    if (compositorPlacesWindows())
+        resize(place.size());
+    else
+        setGeometry(place);
+}
+
+bool HostWindow::compositorPlacesWindows()
+{
+    // A Wayland compositor places every window itself.
+    return QGuiApplication::platformName() == QLatin1String("wayland");
+}
+
+void HostWindow::showEvent(QShowEvent* event)
+{
+    QGraphicsView::showEvent(event);
+    if (QWindow* window = windowHandle(); window && !watchesExposure_) {
+        watchesExposure_ = true;
+        window->installEventFilter(this);
+    }
+}
+
+bool HostWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A window system may hand the window a fresh buffer without any change
+    // of its size, Wayland's when the window's frame comes back after full
+    // screen, and what the display showed is not in it; so every exposure,
+    // which comes with each change of the window's state, draws all of it
+    // again. Exposures are rare, the full drawing costs little.
+    if (watched == windowHandle() && event->type() == QEvent::Expose)
+        viewport()->update();
+    return QGraphicsView::eventFilter(watched, event);
 }
 
 void HostWindow::resizeEvent(QResizeEvent* event)

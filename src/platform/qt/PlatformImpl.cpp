@@ -1,6 +1,7 @@
 #include "platform/qt/PlatformImpl.h"
 
 #include "platform/Error.h"
+#include "platform/InstallLayout.h"
 #include "platform/Screen.h"
 #include "platform/qt/Convert.h"
 #include "platform/qt/HostWindow.h"
@@ -24,12 +25,28 @@
 namespace platform {
 namespace {
 
+// The one display mode the program asks for.
+const QSize programDisplaySize(800, 600);
+
 QApplication& application(int& argc, char** argv)
 {
     // One application object per process; tests create many platforms in turn.
     if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance()))
         return *existing;
-    return *new QApplication(argc, argv);
+    // Through XWayland, Qt's XInput2 handling loses every click in some runs
+    // until the window first changes; X's own pointer events are all the
+    // program needs. Children the program starts do not inherit it.
+    const bool throughXWayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+        && !qEnvironmentVariableIsSet("QT_XCB_NO_XI2");
+    if (throughXWayland)
+        qputenv("QT_XCB_NO_XI2", "1");
+    auto* app = new QApplication(argc, argv);
+    if (throughXWayland)
+        qunsetenv("QT_XCB_NO_XI2");
+    // The window system names the program by its desktop entry (the
+    // Wayland app ID), so the dock shows the entry's name and icon.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopEntryName));
+    return *app;
 }
 
 // Dialogs, boxes and the list in the classic desktop look the program was
@@ -178,7 +195,7 @@ int PlatformImpl::setDisplayMode(int width, int height, int frequency)
     surroundings_->displayModeRequested(width, height, frequency);
     if (options_.refuseDisplayModes)
         return kBadMode;
-    const bool program = width == 800 && height == 600 && frequency == 60;
+    const bool program = QSize(width, height) == programDisplaySize && frequency == 60;
     const bool monitor = width == options_.monitorWidth && height == options_.monitorHeight
         && (frequency == options_.monitorFrequency || frequency == -1);
     if (!program && !monitor)
@@ -216,7 +233,9 @@ void PlatformImpl::ensureHostShown()
         return;
     hostShown_ = true;
     if (showsFullScreen()) {
-        host_->showFullScreen();
+        // The start screen switches the display to the program's mode at
+        // once, before anyone can leave full screen.
+        host_->showFullScreenFirst(programDisplaySize);
     } else {
         host_->resize(displaySize());
         host_->show();

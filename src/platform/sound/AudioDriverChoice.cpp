@@ -42,6 +42,13 @@ std::vector<std::string> quietAudioDrivers(const std::vector<std::string>& compi
                  [alsaHasACard](const std::string& driver) {
                      return driver != "disk" && driver != "dummy" && (driver != "alsa" || alsaHasACard);
                  });
+    // SDL keeps the first driver that starts, and sndio starts wherever its
+    // library is installed, server or not; a desktop with PipeWire but
+    // without its PulseAudio server would stay silent behind it.
+    const auto pipewire = std::find(drivers.begin(), drivers.end(), "pipewire");
+    const auto pulse = std::find(drivers.begin(), drivers.end(), "pulseaudio");
+    if (pipewire != drivers.end() && pulse != drivers.end() && pipewire > pulse)
+        std::rotate(pulse + 1, pipewire, pipewire + 1);
     return drivers;
 }
 

@@ -1,7 +1,11 @@
 #include "platform/sound/SdlSoundOutput.h"
 
 #include "platform/sound/AudioDriverChoice.h"
+#include "platform/InstallLayout.h"
 #include "platform/sound/SdlLibrary.h"
+#include "platform/sound/StreamIdentity.h"
+
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -104,9 +108,15 @@ bool SdlSoundOutput::open()
 
 bool SdlSoundOutput::openDevice()
 {
-    if (sdl_->openAudio(sampleRate, MIX_DEFAULT_FORMAT, stereo, bufferSamples) != 0) {
-        warnOnce(sdl_->getError());
-        return false;
+    {
+        // The desktop's sound settings list the stream under the program's
+        // own name, as its windows are.
+        const StreamIdentity identity(*sdl_, QCoreApplication::applicationName().toStdString(),
+                                      kDesktopEntryName);
+        if (sdl_->openAudio(sampleRate, MIX_DEFAULT_FORMAT, stereo, bufferSamples) != 0) {
+            warnOnce(sdl_->getError());
+            return false;
+        }
     }
     open_ = true;
     sdl_->flushEvents(SDL_AUDIODEVICEADDED, SDL_AUDIODEVICEREMOVED);

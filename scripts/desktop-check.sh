@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# Runs the real program on the desktops a user may have besides one plain
+# monitor, each under a Wayland compositor of its own (weston with its
+# software renderer, nested in a private X server), natively and through
+# XWayland, and prints what it finds:
+#  - two monitors of different sizes side by side, the primary the smaller
+#    one: full screen on the primary only, the first window of the rule's
+#    size for the primary's area (800 x 600 there, 1600 x 1200 on the other);
+#  - an output at scale 2: full screen over the whole output, the first
+#    window 800 x 600 in the compositor's units, its display drawn (through
+#    XWayland the size is only noted, see below);
+#  - a fractional scale of 1.5, which weston 10 cannot give an output: Qt's
+#    own scale factor on a scale-1 output stands in;
+#  - the window known by the desktop entry's name (Wayland app ID, X11 class).
+# Exit status 1 when one of them fails, 77 where weston is missing. The test
+# suite runs it too.
+#
+#   scripts/desktop-check.sh PROGRAM [--screenshots DIR]
+set -u
+[ $# -eq 1 ] || { [ $# -eq 3 ] && [ "$2" = --screenshots ]; } ||
+  { echo "usage: $0 PROGRAM [--screenshots DIR]" >&2; exit 2; }
+program=$(realpath "$1")
+shots=${3:-}
+for tool in weston weston-debug weston-screenshooter Xvfb xdotool xprop convert; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (scripts/setup.sh installs it)"; exit 77; }
+done
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+work=$(mktemp -d)
+failures=0
+trap 'stop_case; rm -rf "$work"' EXIT
+
+note() { echo "  $*"; }
+bad() { echo "  FAIL: $*"; failures=$((failures + 1)); }
+
+start_case() {  # X server size, weston.ini body
+  mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
+  printf '[core]\nidle-time=0\n%b' "$2" >"$work/weston.ini"
+  host_x=":$((500 + RANDOM % 400))"
+  Xvfb "$host_x" -screen 0 "${1}x24" -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 50); do DISPLAY=$host_x xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  local outputs
+  outputs=$(grep -c '^\[output\]' "$work/weston.ini")
+  rm -f "$work/weston.log"
+  DISPLAY=$host_x XDG_RUNTIME_DIR="$work/runtime" weston --config="$work/weston.ini" \
+    --backend=x11-backend.so --use-pixman --output-count="$outputs" --socket=wh-check \
+    --debug --xwayland --log="$work/weston.log" >/dev/null 2>&1 &
+  weston_pid=$!
+  export XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=wh-check
+  for _ in $(seq 100); do
+    weston-debug scene-graph 2>/dev/null | grep -q "panel for output" && break
+    sleep 0.2
+  done
+  xwayland=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log" | head -n 1)
+}
+
+stop_case() {
+  [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
+  [ -n "${weston_pid:-}" ] && kill "$weston_pid" 2>/dev/null && wait "$weston_pid" 2>/dev/null
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  program_pid="" weston_pid="" xvfb_pid=""
+}
+
+# "left top right bottom" of the window without its frame, in the
+# compositor's units, and the outputs it lies on.
+window_area() {
+  weston-debug scene-graph 2>/dev/null | awk '
+    /top-level window .Wiebold.s Halloween./ && !/background surface/ { found = 1; next }
+    found && /position:/ { gsub(/[(),]/, " "); split($0, p, " "); area = p[2] " " p[3] " " p[5] " " p[6]; next }
+    found && /opaque: / { gsub(/[(),\]]/, " "); split($0, o, " "); area = o[2] " " o[3] " " o[5] " " o[6]; next }
+    found && /outputs:/ { sub(/.*outputs: /, ""); print area " on " $0; exit }'
+}
+
+wait_for_change() {  # from -> the new area, once it has settled
+  local area=$1
+  for _ in $(seq 100); do
+    area=$(window_area)
+    [ -n "$area" ] && [ "$area" != "$1" ] && break
+    sleep 0.1
+  done
+  sleep 1.5
+  window_area
+}
+
+screenshot() {  # name
+  (cd "$work" && rm -f wayland-screenshot-*.png && weston-screenshooter >/dev/null 2>&1 &&
+    mv wayland-screenshot-*.png "$work/$1.png")
+  [ -n "$shots" ] && mkdir -p "$shots" && cp "$work/$1.png" "$shots/$1.png"
+  return 0
+}
+
+white_share() {  # name, left top right bottom, scale of the screenshot
+  read -r l t r b <<<"$2"
+  convert "$work/$1.png" -crop "$(((r - l) * $3))x$(((b - t) * $3))+$((l * $3))+$((t * $3))" \
+    -fx 'r > 0.95 && g > 0.95 && b > 0.95 ? 1 : 0' -format '%[fx:mean]' info:
+}
+
+# Runs the program by PATH (wayland or xcb), expects full screen at FULL and
+# the first window's inside of WINDOW (w x h); SCALE is the screenshot's
+# pixels per unit; the rest is given to the program's environment.
+try_program() {
+  local name=$1 path=$2 full=$3 window=$4 scale=$5
+  shift 5
+  echo "== $name, $path"
+  mkdir -p "$work/program" && cp "$program" "$work/program/wiebolds-halloween"
+  printf '[settings]\r\ninfo=1\r\n' >"$work/program/data.pac"
+  local display=(-u DISPLAY)
+  [ "$path" = xcb ] && display=(DISPLAY="$xwayland")
+  (cd "$work/program" && exec env "${display[@]}" PULSE_SERVER=unix:/nonexistent QT_QPA_PLATFORM="$path" "$@" \
+    ./wiebolds-halloween >"$work/out.log" 2>&1) &
+  program_pid=$!
+  local area
+  area=$(wait_for_change "")
+  note "full screen: $area"
+  [ "${area% on *}" = "$full" ] || bad "full screen at \"${area% on *}\", not at \"$full\""
+  [ "$path" = wayland ] && { weston-debug scene-graph 2>/dev/null | grep -q "of wiebolds-halloween," &&
+    note "app ID: wiebolds-halloween" || bad "the app ID is not wiebolds-halloween"; }
+  [ "$path" = xcb ] && note "WM_CLASS: $(DISPLAY=$xwayland xprop -name "Wiebold's Halloween" WM_CLASS | cut -d= -f2)"
+  local host_window
+  host_window=$(DISPLAY=$host_x xdotool search --class weston | head -n 1)
+  DISPLAY=$host_x xdotool mousemove 0 0 mousemove 300 300 windowfocus "$host_window" key F11
+  area=$(wait_for_change "$area")
+  read -r l t r b <<<"${area% on *}"
+  [ "$path" = xcb ] && l=$((l + 1)) t=$((t + 1)) r=$((r - 1)) b=$((b - 1))  # the X frame's line
+  note "windowed: $l $t $r $b, $((r - l)) x $((b - t))"
+  if [ "$((r - l))x$((b - t))" != "$window" ]; then
+    if [ -n "${only_note:-}" ]; then
+      note "note: the first window is $((r - l)) x $((b - t)), not $window: $only_note"
+    else
+      bad "the first window is $((r - l)) x $((b - t)), not $window"
+    fi
+  fi
+  screenshot "$name-$path-window"
+  local white
+  white=$(white_share "$name-$path-window" "$((l > 0 ? l : 0)) $((t > 0 ? t : 0)) $r $b" "$scale")
+  note "white in the window: $white"
+  awk -v w="$white" 'BEGIN { exit !(w < 0.01) }' || bad "the window is white ($white)"
+  DISPLAY=$host_x xdotool key F11
+  area=$(wait_for_change "$area")
+  note "full screen again: $area"
+  [ "${area% on *}" = "$full" ] || bad "full screen again at \"${area% on *}\", not at \"$full\""
+  kill "$program_pid" 2>/dev/null
+  wait "$program_pid" 2>/dev/null
+  program_pid=""
+  grep -v "no audio device\|^ALSA\|couldn't open play" "$work/out.log" | sed 's/^/  log: /'
+}
+
+two_monitors='[output]\nname=screen0\nmode=1024x768\n[output]\nname=screen1\nmode=2560x1600\n'
+start_case 3600x1700 "$two_monitors"
+try_program two-monitors wayland "0 0 1024 768" 800x600 1
+try_program two-monitors xcb "0 0 1024 768" 800x600 1
+stop_case
+
+start_case 2560x2048 '[output]\nname=screen0\nmode=1280x1024\nscale=2\n'
+try_program scale-2 wayland "0 0 1280 1024" 800x600 2
+# XWayland at scale 2 in weston 10 now and then tells a program that
+# connects first a screen of the output's pixels, 2560 x 2048, and the
+# window then follows the rule for that screen: noted, not counted.
+only_note="XWayland gave the program the output's pixels as its screen" \
+  try_program scale-2 xcb "0 0 1280 1024" 800x600 2
+stop_case
+
+# Qt's units at 1.5 device pixels: the output's 1920 x 1536 pixels are
+# 1280 x 1024 of them, but the compositor counts pixels.
+start_case 1920x1536 '[output]\nname=screen0\nmode=1920x1536\n'
+try_program scale-1.5 wayland "0 0 1920 1536" 1200x900 1 QT_SCALE_FACTOR=1.5
+stop_case
+
+echo
+if [ "$failures" -eq 0 ]; then echo "PASS: every desktop checked"; else echo "FAIL: $failures findings"; exit 1; fi

@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# Runs the real program under the test run's Wayland compositor, natively
+# ("wayland") or through XWayland ("xwayland"), and uses it as a player would:
+# the start screen full screen at the display's aspect, a click on Info that
+# opens the info dialog and Escape that closes it, a click on Kalender that
+# brings the message box and Return that closes it, F11 and Alt+Enter twice
+# each into a window of the rule's size (800 x 600 here) that shows the
+# display, not a white area, and back to full screen, and Ende ending with
+# status 0. Natively the compositor knows the window by the desktop entry's
+# name and the windows lie on the output. Through XWayland weston 10 moves the
+# window 32 pixels up and left each round, whatever place the program asks
+# for, so there the place is not checked. With WH_SCREENSHOTS=DIR the
+# screenshots are kept there.
+set -u
+program=$1
+path=${2:-wayland}
+source "$(dirname "$0")/wayland-lib.sh"
+use_test_wayland
+
+folder=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null; rm -rf "$folder"' EXIT
+fail() {
+  echo "FAIL ($path): $*"
+  cat "$folder/out.log"
+  exit 1
+}
+cp "$program" "$folder/wiebolds-halloween"
+printf '[settings]\r\ninfo=1\r\n' > "$folder/data.pac"
+if [ "$path" = xwayland ]; then
+  # As on a Wayland session without Qt's Wayland plugin: WAYLAND_DISPLAY is
+  # set, and the program takes the X path.
+  export DISPLAY=$WH_WAYLAND_XWAYLAND QT_QPA_PLATFORM=xcb
+else
+  unset DISPLAY
+  export QT_QPA_PLATFORM=wayland
+fi
+"$folder/wiebolds-halloween" >"$folder/out.log" 2>&1 &
+pid=$!
+
+full_screen="0 0 $output_width $output_height"
+wait_for_area "$full_screen" "at the start"
+if [ "$path" = wayland ]; then
+  weston-debug scene-graph 2>/dev/null | grep -q "top-level window 'Wiebold's Halloween' of wiebolds-halloween," ||
+    fail "the compositor does not know the window as wiebolds-halloween, the desktop entry's name"
+fi
+sleep 2  # the first frames
+
+# Points of the start screen that nothing animated covers: the four buttons'
+# ends and a corner of the black background.
+still_points=("70 153" "230 153" "560 153" "720 153" "315 456" "475 456" "315 505" "475 505" "790 590")
+check_start_screen() {  # screenshot, what
+  local point colour
+  for point in "${still_points[@]}"; do
+    colour=$(colour_at "$1" $point)
+    expected=${reference[$point]:-}
+    [ -n "$expected" ] || continue
+    awk -v a="$colour" -v b="$expected" 'BEGIN { split(a, x, " "); split(b, y, " ");
+      d = (x[1]-y[1])^2 + (x[2]-y[2])^2 + (x[3]-y[3])^2; exit !(d < 40*40) }' ||
+      fail "$2: the display at $point shows $colour, the start screen $expected"
+  done
+  white=$(share_of_colour "$1" 0 0 800 600 255 255 255)
+  at_least 0.01 "$white" || fail "$2: $white of the display is white"
+}
+
+display_in "$full_screen"
+screenshot "$folder/start.png"
+declare -A reference
+for point in "${still_points[@]}"; do
+  reference[$point]=$(colour_at "$folder/start.png" $point)
+done
+# The buttons are orange-red, the background black: the display is drawn at
+# its aspect where these points say.
+for point in "70 153" "720 153" "315 505"; do
+  read -r r g b <<<"${reference[$point]}"
+  [ "$r" -gt 150 ] && [ "$b" -lt 90 ] || fail "no button at $point of the full-screen display: $r $g $b"
+done
+[ "${reference[790 590]}" = "0 0 0" ] || fail "the background at 790 590 is ${reference[790 590]}, not black"
+top_bar=$(share_of_colour "$folder/start.png" 0 -20 800 19 0 0 0)
+at_least "$top_bar" 0.99 || fail "the bar above the display is not black ($top_bar)"
+
+face="212 208 200"
+click_output "$(output_x 394)" "$(output_y 456)"  # Info
+screenshot "$folder/info.png"
+at_least "$(share_of_colour "$folder/info.png" 320 290 160 40 $face)" 0.5 || fail "the click on Info opened no info dialog"
+press_keys Escape
+screenshot "$folder/info-closed.png"
+at_least 0.05 "$(share_of_colour "$folder/info-closed.png" 320 290 160 40 $face)" || fail "Escape left the info dialog open"
+
+click_output "$(output_x 149)" "$(output_y 153)"  # Kalender, outside its days
+screenshot "$folder/message.png"
+at_least "$(share_of_colour "$folder/message.png" 360 290 80 20 $face)" 0.5 || fail "the click on Kalender brought no message box"
+press_keys Return
+screenshot "$folder/message-closed.png"
+at_least 0.05 "$(share_of_colour "$folder/message-closed.png" 360 290 80 20 $face)" || fail "Return left the message box open"
+
+round=0
+for key in F11 F11 alt+Return alt+Return; do
+  round=$((round + 1))
+  press_keys "$key"
+  wait_for_area "[0-9-]+ [0-9-]+ [0-9-]+ [0-9-]+" "$key, round $round"
+  for _ in $(seq 100); do
+    area=$(window_area)
+    [ "$area" != "$full_screen" ] && break
+    sleep 0.1
+  done
+  read -r l t r b <<<"$area"
+  if [ "$path" = xwayland ]; then
+    # The compositor's frame around an X window draws a line of its own.
+    l=$((l + 1)) t=$((t + 1)) r=$((r - 1)) b=$((b - 1))
+    area="$l $t $r $b"
+  fi
+  [ $((r - l))x$((b - t)) = 800x600 ] || fail "$key, round $round: the window is $((r - l)) x $((b - t)), not 800 x 600"
+  if [ "$l" -ge 0 ] && [ "$t" -ge 0 ] && [ "$r" -le "$output_width" ] && [ "$b" -le "$output_height" ]; then
+    display_in "$area"
+    screenshot "$folder/window-$round.png"
+    check_start_screen "$folder/window-$round.png" "$key, round $round, windowed"
+  elif [ "$path" = wayland ]; then
+    fail "$key, round $round: the window at $area leaves the output"
+  else
+    echo "note: $key, round $round: through XWayland the window lies at $area, partly off the output"
+  fi
+  press_keys "$key"
+  wait_for_area "$full_screen" "$key, round $round, back to full screen"
+  display_in "$full_screen"
+  screenshot "$folder/full-$round.png"
+  check_start_screen "$folder/full-$round.png" "$key, round $round, full screen again"
+done
+
+click_output "$(output_x 394)" "$(output_y 505)"  # Ende
+for _ in $(seq 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the program did not end after Ende"
+wait "$pid"
+status=$?
+[ "$status" -eq 0 ] || fail "exit status $status"
+echo "PASS ($path): drawn at its aspect, boxes reached by click and keys, F11 and Alt+Enter into 800 x 600 windows that show the display, Ende with status 0"
