@@ -11,6 +11,7 @@
 #include "platform/qt/ScreenWindow.h"
 #include "platform/qt/ToolkitWarmUp.h"
 #include "platform/qt/VirtualClock.h"
+#include "platform/sound/StreamIdentity.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -40,6 +41,7 @@ QApplication& application(int& argc, char** argv)
         && !qEnvironmentVariableIsSet("QT_XCB_NO_XI2");
     if (throughXWayland)
         qputenv("QT_XCB_NO_XI2", "1");
+    StreamIdentity::reserveEnvironment();
     auto* app = new QApplication(argc, argv);
     if (throughXWayland)
         qunsetenv("QT_XCB_NO_XI2");

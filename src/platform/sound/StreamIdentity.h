@@ -4,7 +4,7 @@
 // PulseAudio and on PipeWire's own protocol. SDL takes the name and the role
 // as hints; the icon reaches the servers only through their client
 // libraries' environment (PULSE_PROP, PIPEWIRE_PROPS), so that is set only
-// while a device opens and put back after: a browser opened from the info
+// while a device opens and emptied after: a browser opened from the info
 // dialog must not carry the program's icon into its own streams. A variable
 // the user set is left as it is. Internal to the sound output; made on the
 // thread that opens the device, around the open.
@@ -23,6 +23,13 @@ public:
     ~StreamIdentity();
     StreamIdentity(const StreamIdentity&) = delete;
     StreamIdentity& operator=(const StreamIdentity&) = delete;
+
+    // Gives both variables an empty value where they have none. Call it once
+    // before the program starts a thread: other threads read the environment
+    // while a device opens, and a value given to a variable that exists
+    // replaces one entry in place, where adding a variable may move the
+    // whole environment from under a reader.
+    static void reserveEnvironment();
 
 private:
     bool setPulse_ = false;
