@@ -102,6 +102,11 @@ Element* Screen::find(std::string_view name) const
     return nullptr;
 }
 
+void Screen::throwMissing(std::string_view name) const
+{
+    throw Error("The screen " + options_.name + " has no " + std::string(name));
+}
+
 void Screen::checkNameIsFree(const std::string& name, const Element* except) const
 {
     for (const auto& element : elements_) {
