@@ -45,19 +45,26 @@ TEST_F(HuntHeard, FortyHitsInAWholeHuntAreFortyShotsHeard)
     // which the harness takes a window left open for a hung test.
     constexpr int hits = 40;
     constexpr int hitPauseMillis = 1100;
+    // Each shot is placed in the recording at the moment it is asked for: on
+    // a busy machine the hit itself takes a while.
     std::vector<std::size_t> hitAt;
+    h.surroundings().soundAskedFor = [&](const std::string& bareName) {
+        if (bareName == "shoot1.wav")
+            hitAt.push_back(recorder.samples().size());
+    };
     onGameScreen([&] {
         pressButton("Image2");
         for (int hit = 1; hit <= hits; ++hit) {
             waitMillis(hitPauseMillis - 100);
             h.advance(1000);
-            hitAt.push_back(recorder.samples().size());
             ASSERT_TRUE(hitCurrentGhost()) << "hit " << hit;
         }
         waitMillis(1000);
         finishHunt();
     });
+    h.surroundings().soundAskedFor = {};
     ASSERT_EQ(shots(), hits);
+    ASSERT_EQ(hitAt.size(), static_cast<std::size_t>(hits));
     const std::span<const std::int16_t> recording(recorder.samples());
     keepRecording("hunt", recording);
 

@@ -28,6 +28,11 @@ bool MonitorRecorder::waitUntilRecording(int maxMillis)
 
 const std::vector<std::int16_t>& MonitorRecorder::samples()
 {
+    // Whatever `parec` has written is taken now, not only what the event loop
+    // has collected: on a busy machine the event thread falls behind, and the
+    // recording's length must tell how far the sink has played at this moment.
+    while (process_.waitForReadyRead(0)) {
+    }
     pendingBytes_ += process_.readAllStandardOutput();
     const auto whole = pendingBytes_.size() / 2;
     for (qsizetype i = 0; i < whole; ++i) {

@@ -25,7 +25,7 @@ public:
     // started) or `maxMillis` have passed; true when the recording is under way.
     bool waitUntilRecording(int maxMillis);
 
-    // Everything recorded so far; collects what the recorder has delivered.
+    // Everything recorded so far, up to what `parec` has delivered by now.
     const std::vector<std::int16_t>& samples();
 
 private:

@@ -63,15 +63,17 @@ TEST(ThunderHeard, EveryThunderAskedForInTheQuietIsHeardForTenMinutesAndNoneOver
     // 300 draws of ten minutes, each followed by a fifth of a second of real
     // time, so a thunder spans some 25 draws and most flashes meet one rolling.
     constexpr int draws = 300;
+    // A request is placed in the recording at the moment it is made: the
+    // clock's advance around it takes a while on a busy machine.
     std::vector<ThunderRequest> requests;
+    h.surroundings().soundAskedFor = [&](const std::string&) {
+        requests.push_back({recorder.samples().size(), std::nullopt});
+    };
     for (int draw = 0; draw < draws; ++draw) {
-        const std::size_t before = h.surroundings().soundRequests.size();
-        const std::size_t atSample = recorder.samples().size();
         h.advance(2000);
-        if (h.surroundings().soundRequests.size() > before)
-            requests.push_back({atSample, std::nullopt});
         waitMillis(200);
     }
+    h.surroundings().soundAskedFor = {};
     waitMillis(thunderMillis + 1000);
     const std::span<const std::int16_t> recording(recorder.samples());
     keepRecording("thunder", recording);
