@@ -71,8 +71,8 @@ TEST_F(HuntHeard, FortyHitsInAWholeHuntAreFortyShotsHeard)
     // Each hit is answered by one shot, heard after it and before the next.
     const auto heard = WaveFinder(shot).starts(recording);
     for (int hit = 0; hit < hits; ++hit) {
-        const std::size_t from = hitAt[hit];
-        const std::size_t to = hit + 1 < hits ? hitAt[hit + 1] : recording.size();
+        const std::size_t from = hitAt[hit] - MonitorRecorder::renderedAhead;
+        const std::size_t to = hit + 1 < hits ? hitAt[hit + 1] - MonitorRecorder::renderedAhead : recording.size();
         const auto shotsHeard = std::count_if(heard.begin(), heard.end(),
                                               [&](std::size_t at) { return at >= from && at < to; });
         EXPECT_EQ(shotsHeard, 1) << "hit " << hit + 1;
