@@ -13,7 +13,9 @@ trap stop_test_servers EXIT
 
 run_suite() {
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug "$@"
+  # Warnings stay at zero: here they stop the build. A user's Release build
+  # with a newer compiler only shows them.
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@"
   cmake --build "$dir"
   # Tests that share the display or the audio sink hold a lock; the rest run
   # side by side.

@@ -3,7 +3,6 @@
 #include "kal/DateRule.h"
 #include "kal/KalenderDescription.h"
 #include "main/Program.h"
-#include "platform/Error.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -35,10 +34,7 @@ Tkalender::Tkalender(Program& program)
 
 platform::PictureElement& Tkalender::door() const
 {
-    auto* found = findAs<platform::PictureElement>("tuerimage");
-    if (!found)
-        throw platform::Error("The calendar has no door");
-    return *found;
+    return need<platform::PictureElement>("tuerimage");
 }
 
 platform::PictureElement* Tkalender::dayPicture(const std::string& day) const

@@ -18,7 +18,7 @@ void Program::start()
     StartForm = std::make_unique<TStartForm>(*this);
     StartForm->runCreateStep();
     platform.setMainWindow(*StartForm);
-    Form1 = std::make_unique<TForm1>(*this);
+    Form1 = std::make_unique<TForm1>(*this, StartForm->SettingsFile);
     Form1->runCreateStep();
     Form2 = std::make_unique<TForm2>(*this);
     kalender = std::make_unique<Tkalender>(*this);

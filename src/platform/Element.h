@@ -47,7 +47,6 @@ public:
         settleSize();
         return rect_;
     }
-    void setLeft(int left) { moveTo(left, rect().top); }
     void setTop(int top) { moveTo(rect().left, top); }
     void moveTo(int left, int top);
 

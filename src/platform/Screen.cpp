@@ -3,7 +3,6 @@
 #include "platform/Error.h"
 #include "platform/Platform.h"
 #include "platform/qt/Convert.h"
-#include "platform/qt/LateFileIconEngine.h"
 #include "platform/qt/ScreenFrame.h"
 #include "platform/qt/ScreenWindow.h"
 #include "platform/qt/Surface.h"
@@ -31,7 +30,7 @@ Screen::Screen(Platform& platform, const Options& options) : platform_(platform)
                                              toQString(options.caption), toQColor(options.background));
     if (!options.icon.empty()) {
         const QString path = QStringLiteral(":/pictures/") + toQString(options.icon);
-        window_->setWindowIcon(iconReadWhenFirstNeeded(path));
+        window_->setWindowIcon(QIcon(path));
     }
     window_->setMaximumSize(options.maxWidth > 0 ? options.maxWidth : QWIDGETSIZE_MAX,
                             options.maxHeight > 0 ? options.maxHeight : QWIDGETSIZE_MAX);
@@ -100,6 +99,11 @@ Element* Screen::find(std::string_view name) const
             return element.get();
     }
     return nullptr;
+}
+
+void Screen::throwMissing(std::string_view name) const
+{
+    throw Error("The screen " + options_.name + " has no " + std::string(name));
 }
 
 void Screen::checkNameIsFree(const std::string& name, const Element* except) const

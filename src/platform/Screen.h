@@ -76,6 +76,15 @@ public:
     Element* find(std::string_view name) const;
     template <class T>
     T* findAs(std::string_view name) const { return dynamic_cast<T*>(find(name)); }
+    // An element the screen's own description gives: one missing, or of
+    // another kind, is a fault of that description, raised as an Error.
+    template <class T = Element>
+    T& need(std::string_view name) const
+    {
+        if (T* found = findAs<T>(name))
+            return *found;
+        throwMissing(name);
+    }
 
     // --- place and size, in display coordinates; the client area excludes the frame ---
     int left() const;
@@ -108,12 +117,12 @@ public:
     void setModal(bool modal) { modal_ = modal; }
     void setClosePending(bool pending) { closePending_ = pending; }
     bool closePending() const { return closePending_; }
-    bool hasKeyStep() const { return static_cast<bool>(steps_.keyDown); }
 
 private:
     template <class T, class... Args>
     T& adopt(Args&&... args);
     Surface* surfaceFor(Panel* parent) const;
+    [[noreturn]] void throwMissing(std::string_view name) const;
     void checkNameIsFree(const std::string& name, const Element* except) const;
 
     Platform& platform_;

@@ -1,5 +1,7 @@
 #include "shooter/Form1Description.h"
 
+#include "shooter2/InfoAddresses.h"
+
 #include <array>
 #include <string>
 
@@ -10,12 +12,6 @@ using platform::Cursor;
 using platform::DescribedElement;
 using platform::Font;
 using platform::TimerSpec;
-
-#ifdef WH_INFO_WEB_ADDRESS
-constexpr const char* kInfoWebAddress = WH_INFO_WEB_ADDRESS;
-#else
-constexpr const char* kInfoWebAddress = "https://www.example.org/";
-#endif
 
 constexpr Colour kOrange{255, 128, 0};
 
@@ -97,7 +93,7 @@ platform::Screen::Options Form1Description::window()
     platform::Screen::Options options;
     options.name = "Form1";
     options.style = platform::Screen::Style::FullScreen;
-    options.caption = std::string("Wiebold's Gespensterjagd     ") + kInfoWebAddress;
+    options.caption = std::string("Wiebold's Gespensterjagd     ") + InfoWebAddress;
     options.background = platform::kBlack;
     options.clientWidth = 800;
     options.clientHeight = 600;

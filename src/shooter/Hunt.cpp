@@ -1,6 +1,5 @@
 #include "shooter/Hunt.h"
 
-#include "platform/Error.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
 #include "shooter/BestHunters.h"
@@ -146,11 +145,9 @@ void Hunt::sendAway(platform::PictureElement& ghost)
 
 void Hunt::makeCurrent(int ghostNumber)
 {
-    auto* ghost = screen_.findAs<platform::PictureElement>(ghostName(ghostNumber));
-    if (!ghost)
-        throw platform::Error("The game screen has no " + ghostName(ghostNumber));
-    ghost->rename(kCurrentGhostName);
-    ghost->setAnimate(true);
+    auto& ghost = screen_.need<platform::PictureElement>(ghostName(ghostNumber));
+    ghost.rename(kCurrentGhostName);
+    ghost.setAnimate(true);
 }
 
 void Hunt::showButtons(bool shown)
@@ -171,18 +168,15 @@ platform::PictureElement* Hunt::currentGhost() const
 
 platform::Element& Hunt::element(const std::string& name) const
 {
-    platform::Element* found = screen_.find(name);
-    if (!found)
-        throw platform::Error("The game screen has no " + name);
-    return *found;
+    return screen_.need(name);
 }
 
 platform::Label& Hunt::label(const std::string& name) const
 {
-    return dynamic_cast<platform::Label&>(element(name));
+    return screen_.need<platform::Label>(name);
 }
 
 platform::Timer& Hunt::timer() const
 {
-    return dynamic_cast<platform::Timer&>(element("Timer1"));
+    return screen_.need<platform::Timer>("Timer1");
 }

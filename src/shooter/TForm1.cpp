@@ -2,13 +2,11 @@
 
 #include "main/Program.h"
 #include "platform/DescribedElement.h"
-#include "platform/Error.h"
 #include "platform/profile/ProfileFile.h"
 #include "shooter/Form1Description.h"
-#include "start/TStartForm.h"
 
-TForm1::TForm1(Program& program)
-    : Screen(program.platform, Form1Description::window()), program_(program)
+TForm1::TForm1(Program& program, const std::unique_ptr<platform::ProfileFile>& settingsFile)
+    : Screen(program.platform, Form1Description::window()), settingsFile_(settingsFile)
 {
     platform::addDescribedElements(*this, Form1Description::elements());
     bestHunters_ = std::make_unique<BestHunters>(platform(), need<platform::ListBox>("ListBox1"));
@@ -35,15 +33,6 @@ void TForm1::wireHandlers()
         [this](const platform::MouseEvent& press) { Image3MouseDown(press); };
 }
 
-template <class T>
-T& TForm1::need(const std::string& name) const
-{
-    T* found = findAs<T>(name);
-    if (!found)
-        throw platform::Error("The game screen has no " + name);
-    return *found;
-}
-
 void TForm1::FormCreate()
 {
     setBounds(0, 0, 800, 600);
@@ -51,7 +40,7 @@ void TForm1::FormCreate()
 
 void TForm1::FormShow()
 {
-    bestHunters_->load(*program_.StartForm->SettingsFile);
+    bestHunters_->load(*settingsFile_);
 }
 
 void TForm1::FormClose()
@@ -60,7 +49,7 @@ void TForm1::FormClose()
     // left running, the hunt would end unseen over the start screen and its
     // entry would miss the save below.
     hunt_->endQuietly();
-    bestHunters_->save(*program_.StartForm->SettingsFile);
+    bestHunters_->save(*settingsFile_);
 }
 
 void TForm1::FormKeyDown(int keyCode)

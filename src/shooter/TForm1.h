@@ -8,11 +8,18 @@
 
 #include <memory>
 
+namespace platform {
+class ProfileFile;
+}
+
 class Program;
 
 class TForm1 final : public platform::Screen {
 public:
-    explicit TForm1(Program& program);
+    // `settingsFile` is the start screen's data.pac, open from that screen's
+    // create step to its close step; this screen's show and close steps come
+    // in between.
+    TForm1(Program& program, const std::unique_ptr<platform::ProfileFile>& settingsFile);
 
     void FormCreate();
     void FormShow();
@@ -28,10 +35,8 @@ public:
 
 private:
     void wireHandlers();
-    template <class T>
-    T& need(const std::string& name) const;
 
-    Program& program_;
+    const std::unique_ptr<platform::ProfileFile>& settingsFile_;
     // Made once the elements they work on are there.
     std::unique_ptr<BestHunters> bestHunters_;
     std::unique_ptr<Hunt> hunt_;

@@ -53,7 +53,7 @@ platform::Screen::Options Form2Description::window()
     options.name = "Form2";
     options.style = platform::Screen::Style::Dialog;
     options.caption = kApplicationTitle;
-    options.background = {212, 208, 200};  // button face
+    options.background = {212, 208, 200};  // the grey of the style's buttons, so the dialog reads as one surface
     options.clientWidth = 369;
     options.clientHeight = 163;
     return options;

@@ -46,18 +46,18 @@ platform::Screen::Options StartFormDescription::window()
 std::vector<DescribedElement> StartFormDescription::elements()
 {
     return {
-        animation("GIFImage1", 244, 289),  // glowing eyes
-        animation("GIFImage2", 123, 194),  // torch, left
-        animation("GIFImage3", 612, 194),  // torch, right
-        animation("GIFImage4", 304, 111),  // title
+        animation("GIFImage1", 244, 289),
+        animation("GIFImage2", 123, 194),
+        animation("GIFImage3", 612, 194),
+        animation("GIFImage4", 304, 111),
         // The lightning is laid out where it flashes; the create step puts it
         // out of view before anything is drawn.
         animation("GIFImage6", 84, kLightningFlashTop),
-        button("Image1", 57, 133),   // Kalender
-        button("Image2", 547, 133),  // Shooter
-        button("Image3", 302, 485),  // Ende
-        button("Image4", 302, 436),  // Info
-        {TimerSpec{.name = "Timer1", .interval = 2000, .enabled = true}, {}},   // a draw for a flash
-        {TimerSpec{.name = "Timer2", .interval = 4000, .enabled = false}, {}},  // the end of a flash
+        button("Image1", 57, 133),
+        button("Image2", 547, 133),
+        button("Image3", 302, 485),
+        button("Image4", 302, 436),
+        {TimerSpec{.name = "Timer1", .interval = 2000, .enabled = true}, {}},
+        {TimerSpec{.name = "Timer2", .interval = 4000, .enabled = false}, {}},
     };
 }

@@ -28,10 +28,11 @@ public:
     void Timer1Timer();
     void Timer2Timer();
 
-    void Image1MouseDown(const platform::MouseEvent& event);  // Kalender
-    void Image2MouseDown(const platform::MouseEvent& event);  // Shooter
-    void Image3MouseDown(const platform::MouseEvent& event);  // Ende
-    void Image4MouseDown(const platform::MouseEvent& event);  // Info
+    // The four buttons, named as StartFormDescription.h tells.
+    void Image1MouseDown(const platform::MouseEvent& event);
+    void Image2MouseDown(const platform::MouseEvent& event);
+    void Image3MouseDown(const platform::MouseEvent& event);
+    void Image4MouseDown(const platform::MouseEvent& event);
 
     // data.pac, from the create step to the close step; the game screen's
     // show and close steps use it in between.

@@ -45,27 +45,34 @@ TEST_F(HuntHeard, FortyHitsInAWholeHuntAreFortyShotsHeard)
     // which the harness takes a window left open for a hung test.
     constexpr int hits = 40;
     constexpr int hitPauseMillis = 1100;
+    // Each shot is placed in the recording at the moment it is asked for: on
+    // a busy machine the hit itself takes a while.
     std::vector<std::size_t> hitAt;
+    h.surroundings().soundAskedFor = [&](const std::string& bareName) {
+        if (bareName == "shoot1.wav")
+            hitAt.push_back(recorder.samples().size());
+    };
     onGameScreen([&] {
         pressButton("Image2");
         for (int hit = 1; hit <= hits; ++hit) {
             waitMillis(hitPauseMillis - 100);
             h.advance(1000);
-            hitAt.push_back(recorder.samples().size());
             ASSERT_TRUE(hitCurrentGhost()) << "hit " << hit;
         }
         waitMillis(1000);
         finishHunt();
     });
+    h.surroundings().soundAskedFor = {};
     ASSERT_EQ(shots(), hits);
+    ASSERT_EQ(hitAt.size(), static_cast<std::size_t>(hits));
     const std::span<const std::int16_t> recording(recorder.samples());
     keepRecording("hunt", recording);
 
     // Each hit is answered by one shot, heard after it and before the next.
     const auto heard = WaveFinder(shot).starts(recording);
     for (int hit = 0; hit < hits; ++hit) {
-        const std::size_t from = hitAt[hit];
-        const std::size_t to = hit + 1 < hits ? hitAt[hit + 1] : recording.size();
+        const std::size_t from = hitAt[hit] - MonitorRecorder::renderedAhead;
+        const std::size_t to = hit + 1 < hits ? hitAt[hit + 1] - MonitorRecorder::renderedAhead : recording.size();
         const auto shotsHeard = std::count_if(heard.begin(), heard.end(),
                                               [&](std::size_t at) { return at >= from && at < to; });
         EXPECT_EQ(shotsHeard, 1) << "hit " << hit + 1;

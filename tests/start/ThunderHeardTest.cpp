@@ -23,6 +23,7 @@ using namespace soundtest;
 
 struct ThunderRequest {
     std::size_t atSample;                // the recording's length at the request
+    qint64 lagMillis;                    // how far the recording was behind the sink then
     std::optional<std::size_t> heardAt;  // where its thunder begins in the recording
 };
 
@@ -31,12 +32,15 @@ qint64 millisOf(std::size_t samples)
     return static_cast<qint64>(samples) * 1000 / MonitorRecorder::sampleRate;
 }
 
-// Which request each thunder heard answers: the last one made before it.
+// Which request each thunder heard answers: the last one made before it,
+// give or take what the server renders ahead.
 void markHeard(std::vector<ThunderRequest>& requests, const std::vector<std::size_t>& starts)
 {
     for (const std::size_t start : starts) {
         auto after = std::find_if(requests.begin(), requests.end(),
-                                  [start](const ThunderRequest& r) { return r.atSample > start; });
+                                  [start](const ThunderRequest& r) {
+                                      return r.atSample > start + MonitorRecorder::renderedAhead;
+                                  });
         ASSERT_NE(after, requests.begin()) << "a thunder sounds before any was asked for";
         EXPECT_FALSE(std::prev(after)->heardAt) << "one request heard twice";
         std::prev(after)->heardAt = start;
@@ -63,15 +67,18 @@ TEST(ThunderHeard, EveryThunderAskedForInTheQuietIsHeardForTenMinutesAndNoneOver
     // 300 draws of ten minutes, each followed by a fifth of a second of real
     // time, so a thunder spans some 25 draws and most flashes meet one rolling.
     constexpr int draws = 300;
+    // A request is placed in the recording at the moment it is made: the
+    // clock's advance around it takes a while on a busy machine.
     std::vector<ThunderRequest> requests;
+    h.surroundings().soundAskedFor = [&](const std::string&) {
+        const qint64 lag = recorder.lagMillis();
+        requests.push_back({recorder.samples().size(), lag, std::nullopt});
+    };
     for (int draw = 0; draw < draws; ++draw) {
-        const std::size_t before = h.surroundings().soundRequests.size();
-        const std::size_t atSample = recorder.samples().size();
         h.advance(2000);
-        if (h.surroundings().soundRequests.size() > before)
-            requests.push_back({atSample, std::nullopt});
         waitMillis(200);
     }
+    h.surroundings().soundAskedFor = {};
     waitMillis(thunderMillis + 1000);
     const std::span<const std::int16_t> recording(recorder.samples());
     keepRecording("thunder", recording);
@@ -79,15 +86,18 @@ TEST(ThunderHeard, EveryThunderAskedForInTheQuietIsHeardForTenMinutesAndNoneOver
     markHeard(requests, WaveFinder(thunder).starts(recording));
 
     // Whether a thunder still rolled is told by where the last one heard
-    // began in the recording. The recording runs behind the program by up to
-    // `lagMillis` on a busy machine, so a request that near the end of a
-    // thunder may go either way.
+    // began in the recording. The output and the server hold a sound for up
+    // to `lagMillis` before it is heard, and on a busy machine the recording
+    // runs behind the sink by the lag measured at the request on top, so a
+    // request that near the end of a thunder may go either way.
     constexpr qint64 lagMillis = 500;
     std::optional<std::size_t> lastHeard;
+    qint64 longestLag = 0;
     int heardCount = 0, quietRequests = 0, overAnother = 0;
     for (const auto& request : requests) {
         const qint64 since = lastHeard ? millisOf(request.atSample) - millisOf(*lastHeard) : thunderMillis * 2;
-        if (since > thunderMillis + 100 || since < thunderMillis - lagMillis) {
+        longestLag = std::max(longestLag, request.lagMillis);
+        if (since > thunderMillis + 100 || since < thunderMillis - lagMillis - request.lagMillis) {
             const bool quiet = since > thunderMillis;
             EXPECT_EQ(request.heardAt.has_value(), quiet)
                 << "thunder asked for at " << millisOf(request.atSample) << " ms of the recording, " << since
@@ -104,8 +114,9 @@ TEST(ThunderHeard, EveryThunderAskedForInTheQuietIsHeardForTenMinutesAndNoneOver
     ASSERT_TRUE(lastHeard);
     EXPECT_GT(millisOf(*lastHeard), millisOf(recording.size()) * 3 / 4 - thunderMillis)
         << "thunder is still heard near the end";
-    std::printf("%zu thunders asked for, %d heard; %d asked for in the quiet, %d over another\n",
-                requests.size(), heardCount, quietRequests, overAnother);
+    std::printf("%zu thunders asked for, %d heard; %d asked for in the quiet, %d over another; "
+                "the recording lagged up to %lld ms\n",
+                requests.size(), heardCount, quietRequests, overAnother, static_cast<long long>(longestLag));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@ std::optional<QByteArray> TestSurroundings::picture(const QString& name) const
 void TestSurroundings::playSound(const std::string& bareName, platform::SoundMode mode)
 {
     soundRequests.emplace_back(bareName, mode);
+    if (soundAskedFor)
+        soundAskedFor(bareName);
     if (soundAloud)
         real_.playSound(bareName, mode);
 }

@@ -38,6 +38,9 @@ public:
     std::map<QString, QByteArray> pictureOverrides;
     // The sounds asked for also play on the system's sound output.
     bool soundAloud = false;
+    // Told of every sound at the moment it is asked for, before it plays; a
+    // listening test notes there how far its recording has got.
+    std::function<void(const std::string& bareName)> soundAskedFor;
 
 private:
     void noteUnanswered(platform::ModalInfo& info);

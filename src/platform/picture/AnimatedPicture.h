@@ -59,8 +59,6 @@ public:
     int frameCount() const;
     State state() const;
     bool animate() const { return animate_; }
-    // Whether the frames have been decoded and frame 1 built.
-    bool isBuilt() const { return shown_ != nullptr; }
 
     // On: plays at once from frame 1. Off: stops; frame 1 is put back on show
     // unless the last frame is on show, which stays. Setting the switch to

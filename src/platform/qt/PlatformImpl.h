@@ -76,7 +76,6 @@ public:
     // The session ends the program: every open window is closed from the
     // top; from now on no box waits for an answer.
     void beginTermination();
-    bool terminating() const { return terminating_; }
 
     Surroundings& surroundings() const { return *surroundings_; }
 

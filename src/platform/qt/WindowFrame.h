@@ -18,7 +18,6 @@ public:
     void setClientSize(QSize size);
     QSize clientSize() const;
     QRect clientRect() const;
-    bool isFramed() const { return framed_; }
     const QString& caption() const { return caption_; }
 
     // Centres the window on its display, never at a negative place.
