@@ -79,19 +79,27 @@ top_bar=$(share_of_colour "$folder/start.png" 0 -20 800 19 0 0 0)
 at_least "$top_bar" 0.99 || fail "the bar above the display is not black ($top_bar)"
 
 face="212 208 200"
+# A box may take a while to open or close on a loaded machine: the output is
+# photographed again until the face colour's share of the box's place is on
+# the side asked for, ten times at the most.
+face_share_becomes() {  # file, x, y, w, h, "shown" or "gone"
+  local share
+  for _ in $(seq 10); do
+    screenshot "$1"
+    share=$(share_of_colour "$1" "$2" "$3" "$4" "$5" $face)
+    if [ "$6" = shown ]; then at_least "$share" 0.5 && return 0; else at_least 0.05 "$share" && return 0; fi
+  done
+  return 1
+}
 click_output "$(output_x 394)" "$(output_y 456)"  # Info
-screenshot "$folder/info.png"
-at_least "$(share_of_colour "$folder/info.png" 320 290 160 40 $face)" 0.5 || fail "the click on Info opened no info dialog"
+face_share_becomes "$folder/info.png" 320 290 160 40 shown || fail "the click on Info opened no info dialog"
 press_keys Escape
-screenshot "$folder/info-closed.png"
-at_least 0.05 "$(share_of_colour "$folder/info-closed.png" 320 290 160 40 $face)" || fail "Escape left the info dialog open"
+face_share_becomes "$folder/info-closed.png" 320 290 160 40 gone || fail "Escape left the info dialog open"
 
 click_output "$(output_x 149)" "$(output_y 153)"  # Kalender, outside its days
-screenshot "$folder/message.png"
-at_least "$(share_of_colour "$folder/message.png" 360 290 80 20 $face)" 0.5 || fail "the click on Kalender brought no message box"
+face_share_becomes "$folder/message.png" 360 290 80 20 shown || fail "the click on Kalender brought no message box"
 press_keys Return
-screenshot "$folder/message-closed.png"
-at_least 0.05 "$(share_of_colour "$folder/message-closed.png" 360 290 80 20 $face)" || fail "Return left the message box open"
+face_share_becomes "$folder/message-closed.png" 360 290 80 20 gone || fail "Return left the message box open"
 
 round=0
 for key in F11 F11 alt+Return alt+Return; do
