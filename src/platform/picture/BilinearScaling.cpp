@@ -31,25 +31,6 @@ std::vector<Tap> tapsFor(int from, int to)
     return taps;
 }
 
-// A pixel's four channels 16 bits apart in one integer, so that one
-// multiplication weighs them all: alpha and green above, red and blue below.
-inline std::uint64_t spread(std::uint32_t pixel)
-{
-    return (pixel & 0xff00ffu) | (std::uint64_t(pixel & 0xff00ff00u) << 24);
-}
-
-inline std::uint32_t packed(std::uint64_t channels)
-{
-    return static_cast<std::uint32_t>((channels & 0xff00ffu) | ((channels >> 24) & 0xff00ff00u));
-}
-
-// a + (b - a) * weight / 256 in every channel, rounded down.
-inline std::uint32_t blend(std::uint32_t a, std::uint32_t b, std::uint32_t weight)
-{
-    const std::uint64_t sum = spread(a) * (256 - weight) + spread(b) * weight;
-    return packed((sum >> 8) & 0x00ff00ff00ff00ffull);
-}
-
 // Every channel of `pixel` times `factor` / 255, rounded as Qt's own
 // blending rounds, so that a copy laid on a colour equals a drawing over it.
 inline std::uint32_t times(std::uint32_t pixel, std::uint32_t factor)
@@ -67,22 +48,43 @@ inline std::uint32_t over(std::uint32_t pixel, std::uint32_t colour)
     return pixel + times(colour, 255 - (pixel >> 24));
 }
 
-// One row of the source scaled across to the part's columns, every pixel
-// given the bits of `alphaBits` (alpha 255 for a picture laid on black).
-void scaleAcross(const std::uint32_t* row, const Tap* columns, std::size_t count, std::uint32_t alphaBits,
+// Runs the loop it marks with the processor's widest vectors where they are
+// AVX2 (chosen when the program starts), twice as many channels at a time.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define WH_WIDEST_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define WH_WIDEST_VECTORS
+#endif
+
+// Channel i of `upper` and `lower` blended with the weights of the lower one
+// in `weights`, in 256ths, as blend() does.
+WH_WIDEST_VECTORS
+void blendChannels(const std::uint8_t* upper, const std::uint8_t* lower, const std::uint16_t* weights,
+                   std::uint8_t* out, std::size_t channels)
+{
+    for (std::size_t i = 0; i < channels; ++i)
+        out[i] = static_cast<std::uint8_t>((upper[i] * (256 - weights[i]) + lower[i] * weights[i]) >> 8);
+}
+
+// One row of the source scaled across to the part's columns: the two source
+// pixels of each column put side by side, then blended in one sweep the
+// compiler runs many channels at a time. Every pixel gets the bits of
+// `alphaBits` (alpha 255 for a picture laid on black).
+void scaleAcross(const std::uint32_t* row, const BilinearScale::Tap* columns, const std::uint16_t* weights,
+                 std::size_t count, std::uint32_t alphaBits, std::uint32_t* left, std::uint32_t* right,
                  std::uint32_t* out)
 {
     for (std::size_t i = 0; i < count; ++i) {
-        const std::uint32_t left = row[columns[i].lower];
-        const std::uint32_t right = row[columns[i].upper];
-        // Pictures are mostly flat colour and transparency: where the two
-        // neighbours agree there is nothing to blend.
-        out[i] = (left == right ? left : blend(left, right, columns[i].weight)) | alphaBits;
+        left[i] = row[columns[i].lower] | alphaBits;
+        right[i] = row[columns[i].upper] | alphaBits;
     }
+    blendChannels(reinterpret_cast<const std::uint8_t*>(left), reinterpret_cast<const std::uint8_t*>(right), weights,
+                  reinterpret_cast<std::uint8_t*>(out), count * 4);
 }
 
 // Two scaled rows blended, channel by channel as blend() does, in a loop
 // the compiler runs many channels at a time.
+WH_WIDEST_VECTORS
 void blendRows(const std::uint32_t* upper, const std::uint32_t* lower, std::uint32_t weight, std::uint32_t* out,
                std::size_t pixels)
 {
@@ -114,10 +116,24 @@ void layOn(std::uint32_t colour, std::uint32_t* row, std::size_t pixels)
         row[i] = row[i] >> 24 == 255 ? row[i] : over(row[i], colour);
 }
 
+// Each column's weight once for each of its four channels.
+std::vector<std::uint16_t> channelWeightsOf(const std::vector<Tap>& columns)
+{
+    std::vector<std::uint16_t> weights;
+    weights.reserve(columns.size() * 4);
+    for (const Tap& column : columns)
+        weights.insert(weights.end(), 4, static_cast<std::uint16_t>(column.weight));
+    return weights;
+}
+
 }  // namespace
 
 BilinearScale::BilinearScale(QSize from, QSize to)
-    : from_(from), to_(to), columns_(tapsFor(from.width(), to.width())), rows_(tapsFor(from.height(), to.height()))
+    : from_(from),
+      to_(to),
+      columns_(tapsFor(from.width(), to.width())),
+      columnWeights_(channelWeightsOf(columns_)),
+      rows_(tapsFor(from.height(), to.height()))
 {
 }
 
@@ -141,10 +157,12 @@ QImage BilinearScale::part(const QImage& source, QRect part, std::optional<QRgb>
     const auto across = std::make_unique_for_overwrite<std::uint32_t[]>(
         static_cast<std::size_t>(lastRow - firstRow + 1) * width);
     const auto acrossRow = [&](int row) { return &across[static_cast<std::size_t>(row - firstRow) * width]; };
+    const auto sides = std::make_unique_for_overwrite<std::uint32_t[]>(2 * width);
+    const std::uint16_t* weights = &columnWeights_[static_cast<std::size_t>(part.left()) * 4];
     const std::uint32_t alphaBits = onBlack(beneath) ? 0xff000000u : 0;
     for (int row = firstRow; row <= lastRow; ++row)
-        scaleAcross(reinterpret_cast<const std::uint32_t*>(source.constScanLine(row)), columns, width, alphaBits,
-                    acrossRow(row));
+        scaleAcross(reinterpret_cast<const std::uint32_t*>(source.constScanLine(row)), columns, weights, width,
+                    alphaBits, &sides[0], &sides[width], acrossRow(row));
     for (int y = 0; y < part.height(); ++y) {
         auto* out = reinterpret_cast<std::uint32_t*>(result.scanLine(y));
         blendRows(acrossRow(rows[y].lower), acrossRow(rows[y].upper), rows[y].weight, out, width);

@@ -47,6 +47,7 @@ private:
     QSize from_;
     QSize to_;
     std::vector<Tap> columns_;
+    std::vector<std::uint16_t> columnWeights_;  // each column's, once a channel
     std::vector<Tap> rows_;
 };
 
