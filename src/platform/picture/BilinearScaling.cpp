@@ -56,8 +56,8 @@ inline std::uint32_t over(std::uint32_t pixel, std::uint32_t colour)
 #define WH_WIDEST_VECTORS
 #endif
 
-// Channel i of `upper` and `lower` blended with the weights of the lower one
-// in `weights`, in 256ths, as blend() does.
+// Channel i of `upper` and `lower` blended, weights[i] 256ths of the lower
+// one, rounded down: upper + (lower - upper) * weight / 256.
 WH_WIDEST_VECTORS
 void blendChannels(const std::uint8_t* upper, const std::uint8_t* lower, const std::uint16_t* weights,
                    std::uint8_t* out, std::size_t channels)
@@ -67,8 +67,8 @@ void blendChannels(const std::uint8_t* upper, const std::uint8_t* lower, const s
 }
 
 // One row of the source scaled across to the part's columns: the two source
-// pixels of each column put side by side, then blended in one sweep the
-// compiler runs many channels at a time. Every pixel gets the bits of
+// pixels of each column put side by side, then blended in one sweep. (Where
+// the two agree, as in flat colour, the blend gives that colour again.) Every pixel gets the bits of
 // `alphaBits` (alpha 255 for a picture laid on black).
 void scaleAcross(const std::uint32_t* row, const BilinearScale::Tap* columns, const std::uint16_t* weights,
                  std::size_t count, std::uint32_t alphaBits, std::uint32_t* left, std::uint32_t* right,
@@ -82,8 +82,8 @@ void scaleAcross(const std::uint32_t* row, const BilinearScale::Tap* columns, co
                   reinterpret_cast<std::uint8_t*>(out), count * 4);
 }
 
-// Two scaled rows blended, channel by channel as blend() does, in a loop
-// the compiler runs many channels at a time.
+// Two scaled rows blended, channel by channel as blendChannels() does, in a
+// loop the compiler runs many channels at a time.
 WH_WIDEST_VECTORS
 void blendRows(const std::uint32_t* upper, const std::uint32_t* lower, std::uint32_t weight, std::uint32_t* out,
                std::size_t pixels)
