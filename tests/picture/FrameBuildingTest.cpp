@@ -134,3 +134,17 @@ TEST(FrameBuilding, reportsOnlyThePointsAFrameChangeChanged)
         EXPECT_EQ(builder.advance(), c.changed);
     }
 }
+
+// A picture too large to be held twice for the comparison reports all that
+// a change touched, even where nothing changed.
+TEST(FrameBuilding, reportsAllATouchOfMoreThan65536PointsTouched)
+{
+    std::string rows(300, 'R');
+    for (int y = 1; y < 300; ++y)
+        rows += "/" + std::string(300, 'R');
+    const TestGif written{QSize(300, 300), PixelText::colours(), 0, false, false,
+                          {f(QRect(0, 0, 300, 300), rows, 2), f(QRect(0, 0, 300, 300), rows)}};
+    platform::FrameBuilder builder(std::make_shared<const platform::DecodedGif>(
+        platform::GifDecoder::decode(GifWriter::write(written))));
+    EXPECT_EQ(builder.advance(), QRect(0, 0, 300, 300));
+}

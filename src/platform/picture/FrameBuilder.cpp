@@ -16,6 +16,11 @@ int disposalOf(const GifFrame& frame)
     return frame.disposal >= 4 ? clearToTransparent : frame.disposal;
 }
 
+// A frame change compares at most this many points (256 KiB of them), so
+// that a picture as large as the screen is not held twice: its whole touched
+// rectangle is reported instead.
+constexpr qsizetype kMostPointsCompared = qsizetype(1) << 16;
+
 // The rows of `area` as they are, to tell afterwards which points changed.
 // One buffer a thread serves every picture: a frame change lasts only a call.
 const std::vector<QRgb>& rowsOf(const QImage& canvas, const QRect& area)
@@ -73,6 +78,11 @@ QRect FrameBuilder::showFrame(int index)
     // redrawn with its arm moved): only what really changes is reported, so
     // that a scaled view repaints no more than that.
     const QRect touched = disposedArea().united(clipped(gif_->frames[static_cast<std::size_t>(index)]));
+    if (qsizetype(touched.width()) * touched.height() > kMostPointsCompared) {
+        dispose();
+        draw(index);
+        return touched;
+    }
     const std::vector<QRgb>& before = rowsOf(canvas_, touched);
     dispose();
     draw(index);

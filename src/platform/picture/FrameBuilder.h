@@ -26,7 +26,8 @@ public:
 
     // Disposes of the frame on show and draws the next one; after the last
     // frame comes the first. Returns the smallest rectangle holding every
-    // point of the canvas that changed (empty when none did).
+    // point of the canvas that changed (empty when none did); where the
+    // change touched more than 65536 points, the whole area it touched.
     QRect advance();
 
     // Disposes of the frame on show and draws frame 1 over what is left.
