@@ -3,7 +3,8 @@
 //     giflib's DGifSlurp alone on the same bytes;
 //  2. CPU time spent in frame changes while a screen's pictures all play at
 //     once on the virtual clock, with and without repainting each changed
-//     picture into an 800 x 600 off-screen buffer.
+//     picture into an 800 x 600 off-screen buffer, and into one 1.8 times as
+//     large (the view on a 1920 x 1080 monitor), where the pictures are scaled.
 
 #include "BenchPictures.h"
 #include "CpuStopwatch.h"
@@ -19,6 +20,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -85,11 +88,14 @@ void printDecoding()
     std::printf("(ratio: decode+build over DGifSlurp alone)\n\n");
 }
 
-void printPlaying(const char* screenName, const std::vector<BenchPicture>& set, bool repaint)
+// Repainted at `scale` where given.
+void printPlaying(const char* screenName, const std::vector<BenchPicture>& set, std::optional<double> scale)
 {
     constexpr platform::Millis playedMs = 60000;
     testing_support::FakeClock clock;
-    QImage screen(800, 600, QImage::Format_ARGB32_Premultiplied);
+    const bool repaint = scale.has_value();
+    const double factor = scale.value_or(1);
+    QImage screen(qRound(800 * factor), qRound(600 * factor), QImage::Format_ARGB32_Premultiplied);
     screen.fill(Qt::black);
     long changes = 0;
     std::vector<std::unique_ptr<platform::AnimatedPicture>> pictures;
@@ -97,12 +103,13 @@ void printPlaying(const char* screenName, const std::vector<BenchPicture>& set, 
         auto playing = std::make_unique<platform::AnimatedPicture>(picture.gif, clock, true);
         platform::AnimatedPicture* raw = playing.get();
         const QRect area(picture.place, picture.size);
-        playing->setFrameChangedHandler([&, raw, area, repaint](QRect changed) {
+        playing->setFrameChangedHandler([&, raw, area, repaint, factor](QRect changed) {
             ++changes;
             if (!repaint)
                 return;
             const QRect part = changed.translated(area.topLeft());
             QPainter painter(&screen);
+            painter.scale(factor, factor);
             painter.setClipRect(part);
             raw->paint(painter, area.topLeft(), QColor(Qt::black));
         });
@@ -113,8 +120,9 @@ void printPlaying(const char* screenName, const std::vector<BenchPicture>& set, 
     clock.advanceTo(playedMs);
     const double cpu = watch.cpuMs();
     const double seconds = playedMs / 1000.0;
+    const std::string how = !repaint ? "changes" : factor == 1 ? "repainted" : "at " + QString::number(factor).toStdString();
     std::printf("%-36s %-10s %8.1f changes/s %8.3f CPU ms per second (%.3f %% of a core) %7.1f us/change\n",
-                screenName, repaint ? "repainted" : "changes", changes / seconds, cpu / seconds,
+                screenName, how.c_str(), changes / seconds, cpu / seconds,
                 cpu / seconds / 10.0, cpu * 1000.0 / static_cast<double>(changes));
 }
 
@@ -126,9 +134,9 @@ int main()
     std::printf("Playing for 60 s of virtual time\n");
     const auto calendar = BenchPictures::calendarScreen();
     const auto game = BenchPictures::gameScreen();
-    for (const bool repaint : {false, true}) {
-        printPlaying("calendar screen, 19 pictures at once", calendar, repaint);
-        printPlaying("game screen, 11 pictures at once", game, repaint);
+    for (const std::optional<double> scale : {std::optional<double>(), std::optional<double>(1), std::optional<double>(1.8)}) {
+        printPlaying("calendar screen, 19 pictures at once", calendar, scale);
+        printPlaying("game screen, 11 pictures at once", game, scale);
     }
     return 0;
 }

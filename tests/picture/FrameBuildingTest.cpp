@@ -102,3 +102,49 @@ TEST(FrameBuilding, reportsTheAreaAFrameChangeTouched)
     EXPECT_EQ(builder.advance(), QRect(1, 1, 2, 2).united(QRect(5, 4, 1, 3)));
     EXPECT_EQ(builder.advance(), QRect(6, 6, 1, 1));
 }
+
+// A frame that draws, clears or restores points as they were reports only
+// the points that really changed, so that a scaled view repaints no more.
+TEST(FrameBuilding, reportsOnlyThePointsAFrameChangeChanged)
+{
+    struct ChangeCase {
+        std::string name;
+        std::vector<TestFrame> frames;  // on a 4 x 3 picture
+        QRect changed;                  // by the first change
+    };
+    const std::vector<ChangeCase> cases = {
+        {"a redrawn figure with one point moved", {f(QRect(0, 0, 4, 3), "RGBR/GGGG/BRGB"), f(QRect(0, 0, 4, 3), "RGBR/GGWG/BRGB")},
+         QRect(2, 1, 1, 1)},
+        {"two points apart, cleared and drawn again",
+         {f(QRect(0, 0, 4, 3), "RGBR/GGGG/BRGB", 2), f(QRect(0, 0, 4, 3), "WGBR/GGGG/BRGW")}, QRect(0, 0, 4, 3)},
+        {"a cleared frame drawn again as it was", {f(QRect(1, 1, 2, 1), "RG", 2), f(QRect(1, 1, 2, 1), "RG")}, QRect()},
+        {"a transparent point over a kept one", {f(QRect(0, 0, 2, 1), "RG"), f(QRect(0, 0, 2, 2), "WB/BB", 0, 'W')},
+         QRect(0, 0, 2, 2)},
+        {"a restoring frame puts back what lay beneath",
+         {f(QRect(0, 0, 4, 1), "RRRR"), f(QRect(1, 0, 2, 1), "GG", 3), f(QRect(0, 0, 1, 1), "R")},
+         QRect(1, 0, 2, 1)},
+    };
+    for (const ChangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TestGif written{QSize(4, 3), PixelText::colours(), 0, false, false, c.frames};
+        platform::FrameBuilder builder(std::make_shared<const platform::DecodedGif>(
+            platform::GifDecoder::decode(GifWriter::write(written))));
+        if (c.frames.size() > 2)
+            builder.advance();
+        EXPECT_EQ(builder.advance(), c.changed);
+    }
+}
+
+// A picture too large to be held twice for the comparison reports all that
+// a change touched, even where nothing changed.
+TEST(FrameBuilding, reportsAllATouchOfMoreThan65536PointsTouched)
+{
+    std::string rows(300, 'R');
+    for (int y = 1; y < 300; ++y)
+        rows += "/" + std::string(300, 'R');
+    const TestGif written{QSize(300, 300), PixelText::colours(), 0, false, false,
+                          {f(QRect(0, 0, 300, 300), rows, 2), f(QRect(0, 0, 300, 300), rows)}};
+    platform::FrameBuilder builder(std::make_shared<const platform::DecodedGif>(
+        platform::GifDecoder::decode(GifWriter::write(written))));
+    EXPECT_EQ(builder.advance(), QRect(0, 0, 300, 300));
+}

@@ -11,8 +11,12 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 using platform::ScaledCopyPool;
@@ -65,11 +69,87 @@ void drawUntilOthersIdle(const ScaledImageCache& other, const QTransform& transf
         drawn(other, picture, transform, 7);
 }
 
+// Grain on a premultiplied picture with flat and transparent patches, so that
+// every channel and every kind of neighbour turns up.
+QImage grainyPicture(QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    std::uint32_t seed = 12345;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            seed = seed * 1103515245u + 12345u;
+            const int alpha = x % 11 < 3 ? 0 : y % 7 < 2 ? 255 : int(seed >> 24);
+            const auto channel = [&](int shift) { return int((seed >> shift) & 255u) * alpha / 255; };
+            image.setPixel(x, y, x % 5 == 0 ? qRgba(40, 50, 60, 255) : qRgba(channel(0), channel(8), channel(16), alpha));
+        }
+    }
+    return image;
+}
+
+// Where scaled pixel d falls in the source (lower pixel, weight of the next in
+// 256ths), the centres of pixels kept apart by the scale.
+std::pair<int, int> sourceTap(int d, int from, int to)
+{
+    const double at = (d + 0.5) * from / to - 0.5;
+    if (at <= 0)
+        return {0, 0};
+    const int fixed = int(std::floor(at * 256 + 1e-9));
+    if (fixed >> 8 >= from - 1)
+        return {from - 1, 0};
+    return {fixed >> 8, fixed & 255};
+}
+
+// The scaled pixel as the four source pixels around it give it: each channel
+// blended across, then down, rounded down each time, then laid on `beneath`
+// as Qt draws a premultiplied pixel over a colour.
+QRgb referencePixel(const QImage& source, QSize scaled, QPoint at, std::optional<QRgb> beneath)
+{
+    const auto [x, across] = sourceTap(at.x(), source.width(), scaled.width());
+    const auto [y, down] = sourceTap(at.y(), source.height(), scaled.height());
+    const int right = std::min(x + 1, source.width() - 1);
+    const int below = std::min(y + 1, source.height() - 1);
+    const auto mix = [](int a, int b, int weight) { return (a * (256 - weight) + b * weight) >> 8; };
+    int channels[4];
+    for (int shift = 0; shift < 32; shift += 8) {
+        const auto channel = [&](int px, int py) { return int((source.pixel(px, py) >> shift) & 255u); };
+        channels[shift / 8] = mix(mix(channel(x, y), channel(right, y), across),
+                                  mix(channel(x, below), channel(right, below), across), down);
+    }
+    const QRgb pixel = qRgba(channels[2], channels[1], channels[0], channels[3]);
+    if (!beneath)
+        return pixel;
+    QImage one(1, 1, QImage::Format_RGB32);
+    one.fill(*beneath);
+    QImage top(1, 1, QImage::Format_ARGB32_Premultiplied);
+    top.setPixel(0, 0, pixel);
+    QPainter(&one).drawImage(0, 0, top);
+    return one.pixel(0, 0);
+}
+
 const QTransform kScales[] = {QTransform::fromScale(2, 2), QTransform::fromTranslate(4.5, 2).scale(1.8, 1.8),
                               QTransform::fromScale(3.6, 3.6), QTransform::fromScale(2.25, 1.5),
                               QTransform::fromScale(0.75, 0.75)};
 
 }  // namespace
+
+TEST(BilinearScaling, EachScaledPixelBlendsItsFourSourceNeighboursChannelByChannel)
+{
+    const QImage picture = grainyPicture(QSize(37, 23));
+    for (const QSize size : {QSize(67, 41), QSize(74, 46), QSize(25, 17), QSize(37, 23), QSize(130, 29)}) {
+        for (const std::optional<QRgb> beneath :
+             {std::optional<QRgb>(), std::optional<QRgb>(qRgb(0, 0, 0)), std::optional<QRgb>(qRgb(90, 160, 30))}) {
+            SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height()
+                                            << (beneath ? " on " + QColor(*beneath).name().toStdString() : ""));
+            const QImage scaled = scaledPart(picture, size, QRect(QPoint(), size), beneath);
+            int wrong = 0;
+            for (int y = 0; y < size.height(); ++y) {
+                for (int x = 0; x < size.width(); ++x)
+                    wrong += scaled.pixel(x, y) != referencePixel(picture, size, QPoint(x, y), beneath);
+            }
+            EXPECT_EQ(wrong, 0);
+        }
+    }
+}
 
 TEST(BilinearScaling, APartScaledAloneEqualsThatPartOfTheWholeForEveryScale)
 {

@@ -152,7 +152,7 @@ void AnimatedPicture::notifyChanged(const QRect& changed) const
     // Scaled up, each point of the view blends a point of the picture with
     // its neighbours, so a change shows a point further round.
     if (frameChanged_)
-        frameChanged_(changed.adjusted(-1, -1, 1, 1).intersected(QRect(QPoint(), size_)));
+        frameChanged_(changed.isEmpty() ? QRect() : changed.adjusted(-1, -1, 1, 1).intersected(QRect(QPoint(), size_)));
 }
 
 }  // namespace platform

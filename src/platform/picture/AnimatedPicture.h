@@ -76,7 +76,8 @@ public:
     void paint(QPainter& painter, QPoint topLeft, std::optional<QColor> beneath = std::nullopt) const;
 
     // Called after every change of the picture on show with the part of the
-    // picture that may have changed, so that the screen can repaint it.
+    // picture that may have changed (empty where no point did), so that the
+    // screen can repaint it.
     void setFrameChangedHandler(std::function<void(QRect changed)> handler);
 
 private:

@@ -2,18 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 namespace platform {
 namespace {
 
-// Where a scaled pixel's centre falls between two source pixels: the lower
-// one and the weight of the upper one, in 256ths.
-struct Tap {
-    int lower;
-    int upper;
-    std::uint32_t weight;
-};
+using Tap = BilinearScale::Tap;
 
 // Pixel centres kept apart by the scale: scaled pixel d has its centre at
 // (d + 1/2) * from / to in the source, 1/2 less to count from a pixel's centre.
@@ -28,22 +22,13 @@ Tap tapFor(int d, int from, int to)
     return {lower, lower + 1, static_cast<std::uint32_t>(at & 255)};
 }
 
-std::vector<Tap> tapsFor(int first, int count, int from, int to)
+std::vector<Tap> tapsFor(int from, int to)
 {
     std::vector<Tap> taps;
-    taps.reserve(static_cast<std::size_t>(count));
-    for (int d = first; d < first + count; ++d)
+    taps.reserve(static_cast<std::size_t>(std::max(to, 0)));
+    for (int d = 0; d < to; ++d)
         taps.push_back(tapFor(d, from, to));
     return taps;
-}
-
-// a + (b - a) * weight / 256, two channels at a time.
-inline std::uint32_t blend(std::uint32_t a, std::uint32_t b, std::uint32_t weight)
-{
-    const std::uint32_t keep = 256 - weight;
-    const std::uint32_t redBlue = (((a & 0xff00ffu) * keep + (b & 0xff00ffu) * weight) >> 8) & 0xff00ffu;
-    const std::uint32_t alphaGreen = (((a >> 8) & 0xff00ffu) * keep + ((b >> 8) & 0xff00ffu) * weight) & 0xff00ff00u;
-    return redBlue | alphaGreen;
 }
 
 // Every channel of `pixel` times `factor` / 255, rounded as Qt's own
@@ -63,23 +48,50 @@ inline std::uint32_t over(std::uint32_t pixel, std::uint32_t colour)
     return pixel + times(colour, 255 - (pixel >> 24));
 }
 
-// One row of the source scaled across to the part's columns.
-void scaleAcross(const std::uint32_t* row, const std::vector<Tap>& columns, std::uint32_t* out)
+// Runs the loop it marks with the processor's widest vectors where they are
+// AVX2 (chosen when the program starts), twice as many channels at a time.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define WH_WIDEST_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define WH_WIDEST_VECTORS
+#endif
+
+// Channel i of `upper` and `lower` blended, weights[i] 256ths of the lower
+// one, rounded down: upper + (lower - upper) * weight / 256.
+WH_WIDEST_VECTORS
+void blendChannels(const std::uint8_t* upper, const std::uint8_t* lower, const std::uint16_t* weights,
+                   std::uint8_t* out, std::size_t channels)
 {
-    for (const Tap& column : columns) {
-        const std::uint32_t left = row[column.lower];
-        const std::uint32_t right = row[column.upper];
-        // Pictures are mostly flat colour and transparency: where the two
-        // neighbours agree there is nothing to blend.
-        *out++ = left == right ? left : blend(left, right, column.weight);
-    }
+    for (std::size_t i = 0; i < channels; ++i)
+        out[i] = static_cast<std::uint8_t>((upper[i] * (256 - weights[i]) + lower[i] * weights[i]) >> 8);
 }
 
-// Two scaled rows blended, channel by channel as blend() does, in a loop
-// the compiler runs many channels at a time.
+// One row of the source scaled across to the part's columns: the two source
+// pixels of each column put side by side, then blended in one sweep. (Where
+// the two agree, as in flat colour, the blend gives that colour again.) Every pixel gets the bits of
+// `alphaBits` (alpha 255 for a picture laid on black).
+void scaleAcross(const std::uint32_t* row, const BilinearScale::Tap* columns, const std::uint16_t* weights,
+                 std::size_t count, std::uint32_t alphaBits, std::uint32_t* left, std::uint32_t* right,
+                 std::uint32_t* out)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        left[i] = row[columns[i].lower] | alphaBits;
+        right[i] = row[columns[i].upper] | alphaBits;
+    }
+    blendChannels(reinterpret_cast<const std::uint8_t*>(left), reinterpret_cast<const std::uint8_t*>(right), weights,
+                  reinterpret_cast<std::uint8_t*>(out), count * 4);
+}
+
+// Two scaled rows blended, channel by channel as blendChannels() does, in a
+// loop the compiler runs many channels at a time.
+WH_WIDEST_VECTORS
 void blendRows(const std::uint32_t* upper, const std::uint32_t* lower, std::uint32_t weight, std::uint32_t* out,
                std::size_t pixels)
 {
+    if (weight == 0) {
+        std::copy_n(upper, pixels, out);
+        return;
+    }
     const auto* a = reinterpret_cast<const std::uint8_t*>(upper);
     const auto* b = reinterpret_cast<const std::uint8_t*>(lower);
     auto* result = reinterpret_cast<std::uint8_t*>(out);
@@ -89,46 +101,80 @@ void blendRows(const std::uint32_t* upper, const std::uint32_t* lower, std::uint
         result[i] = static_cast<std::uint8_t>((a[i] * keep + b[i] * take) >> 8);
 }
 
+// Premultiplied over black, a pixel keeps its channels and becomes opaque:
+// the common case, the program's screens being black. Alpha 255 blends to
+// 255 whatever the weights, so that is done on the rows scaled across,
+// fewer than the rows blended down when scaling up.
+bool onBlack(std::optional<QRgb> beneath)
+{
+    return beneath && (*beneath & 0xffffffu) == 0;
+}
+
 void layOn(std::uint32_t colour, std::uint32_t* row, std::size_t pixels)
 {
-    // Premultiplied over black, a pixel keeps its channels and becomes
-    // opaque: the common case, the program's screens being black.
-    if ((colour & 0xffffffu) == 0) {
-        for (std::size_t i = 0; i < pixels; ++i)
-            row[i] |= 0xff000000u;
-        return;
-    }
     for (std::size_t i = 0; i < pixels; ++i)
         row[i] = row[i] >> 24 == 255 ? row[i] : over(row[i], colour);
 }
 
+// Each column's weight once for each of its four channels.
+std::vector<std::uint16_t> channelWeightsOf(const std::vector<Tap>& columns)
+{
+    std::vector<std::uint16_t> weights;
+    weights.reserve(columns.size() * 4);
+    for (const Tap& column : columns)
+        weights.insert(weights.end(), 4, static_cast<std::uint16_t>(column.weight));
+    return weights;
+}
+
 }  // namespace
 
-QImage scaledPart(const QImage& source, QSize scaled, QRect part, std::optional<QRgb> beneath)
+BilinearScale::BilinearScale(QSize from, QSize to)
+    : from_(from),
+      to_(to),
+      columns_(tapsFor(from.width(), to.width())),
+      columnWeights_(channelWeightsOf(columns_)),
+      rows_(tapsFor(from.height(), to.height()))
+{
+}
+
+QImage BilinearScale::part(const QImage& source, QRect part, std::optional<QRgb> beneath) const
 {
     const bool opaque = beneath || !source.hasAlphaChannel();
     QImage result(part.size(), opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     if (part.isEmpty() || source.isNull())
         return result;
-    const std::vector<Tap> columns = tapsFor(part.left(), part.width(), source.width(), scaled.width());
+    if (!QRect(QPoint(), to_).contains(part) || source.size() != from_) {
+        result.fill(0);
+        return result;
+    }
     const auto width = static_cast<std::size_t>(part.width());
+    const Tap* columns = &columns_[static_cast<std::size_t>(part.left())];
     // Each source row the part needs is scaled across once, then rows are
     // blended down: the same sums as blending four neighbours per pixel.
-    const int firstRow = tapFor(part.top(), source.height(), scaled.height()).lower;
-    const int lastRow = tapFor(part.bottom(), source.height(), scaled.height()).upper;
-    std::vector<std::uint32_t> across(static_cast<std::size_t>(lastRow - firstRow + 1) * width);
+    const Tap* rows = &rows_[static_cast<std::size_t>(part.top())];
+    const int firstRow = rows[0].lower;
+    const int lastRow = rows[part.height() - 1].upper;
+    const auto across = std::make_unique_for_overwrite<std::uint32_t[]>(
+        static_cast<std::size_t>(lastRow - firstRow + 1) * width);
+    const auto acrossRow = [&](int row) { return &across[static_cast<std::size_t>(row - firstRow) * width]; };
+    const auto sides = std::make_unique_for_overwrite<std::uint32_t[]>(2 * width);
+    const std::uint16_t* weights = &columnWeights_[static_cast<std::size_t>(part.left()) * 4];
+    const std::uint32_t alphaBits = onBlack(beneath) ? 0xff000000u : 0;
     for (int row = firstRow; row <= lastRow; ++row)
-        scaleAcross(reinterpret_cast<const std::uint32_t*>(source.constScanLine(row)), columns,
-                    &across[static_cast<std::size_t>(row - firstRow) * width]);
+        scaleAcross(reinterpret_cast<const std::uint32_t*>(source.constScanLine(row)), columns, weights, width,
+                    alphaBits, &sides[0], &sides[width], acrossRow(row));
     for (int y = 0; y < part.height(); ++y) {
-        const Tap row = tapFor(part.top() + y, source.height(), scaled.height());
         auto* out = reinterpret_cast<std::uint32_t*>(result.scanLine(y));
-        blendRows(&across[static_cast<std::size_t>(row.lower - firstRow) * width],
-                  &across[static_cast<std::size_t>(row.upper - firstRow) * width], row.weight, out, width);
-        if (beneath)
+        blendRows(acrossRow(rows[y].lower), acrossRow(rows[y].upper), rows[y].weight, out, width);
+        if (beneath && !alphaBits)
             layOn(*beneath, out, width);
     }
     return result;
+}
+
+QImage scaledPart(const QImage& source, QSize scaled, QRect part, std::optional<QRgb> beneath)
+{
+    return BilinearScale(source.size(), scaled).part(source, part, beneath);
 }
 
 }  // namespace platform

@@ -4,21 +4,54 @@
 // made alone equals the same part of the whole picture scaled at once, pixel
 // for pixel. That lets a repaint scale no more than the rectangle it covers,
 // and a whole copy made earlier agree with it.
+//
+// A picture without a copy is scaled at every frame change, so what depends
+// only on the two sizes, where each scaled column and row falls in the source
+// and with what weight, is worked out once per scale (BilinearScale) and kept
+// with the picture, not again for each part.
 
 #include <QImage>
 #include <QRect>
 #include <QRgb>
 #include <QSize>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace platform {
 
-// The part `part` (in the scaled picture's pixels) of `source` scaled to
-// `scaled`. The source is 32 bits a pixel, premultiplied or opaque
-// (Format_ARGB32_Premultiplied, Format_RGB32). Where `beneath` is given, the
-// result lies on that colour, opaque (Format_RGB32); else it keeps the
-// source's transparency (Format_ARGB32_Premultiplied). An opaque source gives
-// an opaque result.
+class BilinearScale {
+public:
+    BilinearScale(QSize from, QSize to);
+
+    QSize from() const { return from_; }
+    QSize to() const { return to_; }
+
+    // The part `part` (in the scaled picture's pixels, within `to()`) of
+    // `source`, which is `from()` in size, scaled to `to()`. The source is 32 bits a pixel,
+    // premultiplied or opaque (Format_ARGB32_Premultiplied, Format_RGB32).
+    // Where `beneath` is given, the result lies on that colour, opaque
+    // (Format_RGB32); else it keeps the source's transparency
+    // (Format_ARGB32_Premultiplied). An opaque source gives an opaque result.
+    QImage part(const QImage& source, QRect part, std::optional<QRgb> beneath = std::nullopt) const;
+
+    // Where a scaled pixel's centre falls between two source pixels: the
+    // lower one and the weight of the upper one, in 256ths.
+    struct Tap {
+        int lower;
+        int upper;
+        std::uint32_t weight;
+    };
+
+private:
+    QSize from_;
+    QSize to_;
+    std::vector<Tap> columns_;
+    std::vector<std::uint16_t> columnWeights_;  // each column's, once a channel
+    std::vector<Tap> rows_;
+};
+
+// The same, for a scale used once.
 QImage scaledPart(const QImage& source, QSize scaled, QRect part, std::optional<QRgb> beneath = std::nullopt);
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #include "platform/picture/FrameBuilder.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -12,6 +14,43 @@ int disposalOf(const GifFrame& frame)
     // Methods beyond those defined act as a clear: nothing of an unknown
     // disposal is left behind to pile up.
     return frame.disposal >= 4 ? clearToTransparent : frame.disposal;
+}
+
+// A frame change compares at most this many points (256 KiB of them), so
+// that a picture as large as the screen is not held twice: its whole touched
+// rectangle is reported instead.
+constexpr qsizetype kMostPointsCompared = qsizetype(1) << 16;
+
+// The rows of `area` as they are, to tell afterwards which points changed.
+// One buffer a thread serves every picture: a frame change lasts only a call.
+const std::vector<QRgb>& rowsOf(const QImage& canvas, const QRect& area)
+{
+    thread_local std::vector<QRgb> rows;
+    const auto width = static_cast<std::size_t>(area.width());
+    rows.resize(width * static_cast<std::size_t>(area.height()));
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::copy_n(reinterpret_cast<const QRgb*>(canvas.constScanLine(y)) + area.left(), width,
+                    &rows[static_cast<std::size_t>(y - area.top()) * width]);
+    return rows;
+}
+
+// The smallest rectangle holding every point of `area` that differs from `before`.
+QRect changedPoints(const QImage& canvas, const QRect& area, const std::vector<QRgb>& before)
+{
+    QRect changed;
+    const auto width = static_cast<std::size_t>(area.width());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb* now = reinterpret_cast<const QRgb*>(canvas.constScanLine(y)) + area.left();
+        const QRgb* was = &before[static_cast<std::size_t>(y - area.top()) * width];
+        const auto first = std::mismatch(now, now + width, was).first - now;
+        if (first == static_cast<std::ptrdiff_t>(width))
+            continue;
+        std::ptrdiff_t last = static_cast<std::ptrdiff_t>(width) - 1;
+        while (now[last] == was[last])
+            --last;
+        changed |= QRect(area.left() + static_cast<int>(first), y, static_cast<int>(last - first + 1), 1);
+    }
+    return changed;
 }
 
 }  // namespace
@@ -35,22 +74,39 @@ QRect FrameBuilder::showFirst()
 
 QRect FrameBuilder::showFrame(int index)
 {
-    const QRect disposed = dispose();
-    return disposed.united(draw(index));
+    // A frame often draws much of what the canvas holds already (a figure
+    // redrawn with its arm moved): only what really changes is reported, so
+    // that a scaled view repaints no more than that.
+    const QRect touched = disposedArea().united(clipped(gif_->frames[static_cast<std::size_t>(index)]));
+    if (qsizetype(touched.width()) * touched.height() > kMostPointsCompared) {
+        dispose();
+        draw(index);
+        return touched;
+    }
+    const std::vector<QRgb>& before = rowsOf(canvas_, touched);
+    dispose();
+    draw(index);
+    return changedPoints(canvas_, touched, before);
 }
 
-QRect FrameBuilder::dispose()
+QRect FrameBuilder::disposedArea() const
 {
     const GifFrame& frame = gif_->frames[static_cast<std::size_t>(onShow_)];
-    const QRect area = clipped(frame);
+    const int disposal = disposalOf(frame);
+    return disposal == clearToTransparent || disposal == restorePrevious ? clipped(frame) : QRect();
+}
+
+void FrameBuilder::dispose()
+{
+    const GifFrame& frame = gif_->frames[static_cast<std::size_t>(onShow_)];
     switch (disposalOf(frame)) {
-    case clearToTransparent: clear(area); return area;
-    case restorePrevious: restore(); return area;
-    default: return {};
+    case clearToTransparent: clear(clipped(frame)); return;
+    case restorePrevious: restore(); return;
+    default: return;
     }
 }
 
-QRect FrameBuilder::draw(int index)
+void FrameBuilder::draw(int index)
 {
     onShow_ = index;
     const GifFrame& frame = gif_->frames[static_cast<std::size_t>(index)];
@@ -71,7 +127,6 @@ QRect FrameBuilder::draw(int index)
                 target[x] = frame.colours[*source];
         }
     }
-    return area;
 }
 
 void FrameBuilder::clear(const QRect& area)

@@ -25,7 +25,9 @@ public:
     const DecodedGif& gif() const { return *gif_; }
 
     // Disposes of the frame on show and draws the next one; after the last
-    // frame comes the first. Returns the canvas area that may have changed.
+    // frame comes the first. Returns the smallest rectangle holding every
+    // point of the canvas that changed (empty when none did); where the
+    // change touched more than 65536 points, the whole area it touched.
     QRect advance();
 
     // Disposes of the frame on show and draws frame 1 over what is left.
@@ -33,8 +35,10 @@ public:
 
 private:
     QRect showFrame(int index);
-    QRect dispose();
-    QRect draw(int index);
+    // What disposing of the frame on show touches.
+    QRect disposedArea() const;
+    void dispose();
+    void draw(int index);
     void clear(const QRect& area);
     void restore();
     QRect clipped(const GifFrame& frame) const;

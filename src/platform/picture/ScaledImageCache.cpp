@@ -1,7 +1,5 @@
 #include "platform/picture/ScaledImageCache.h"
 
-#include "platform/picture/BilinearScaling.h"
-
 #include <QPainter>
 #include <QTransform>
 
@@ -75,9 +73,9 @@ void ScaledImageCache::drawScaled(QPainter& painter, QPoint topLeft, const QImag
     const QRect part = repaintedPart(painter, area);
     if (part.isEmpty())
         return;
-    if (area.size() != size_) {
+    if (!scale_ || scale_->to() != area.size() || scale_->from() != image.size()) {
         pool_.forget(this);
-        size_ = area.size();
+        scale_.emplace(image.size(), area.size());
     }
     painter.save();
     // Put down in device pixels: whatever maps the painter's coordinates
@@ -96,7 +94,7 @@ void ScaledImageCache::putDown(QPainter& painter, QPoint at, const QImage& image
         return;
     }
     if (pool_.makeRoom(static_cast<std::size_t>(image.sizeInBytes()) + bytesOf(look.size))) {
-        QImage scaled = scaledPart(image, look.size, QRect(QPoint(), look.size), look.beneath);
+        QImage scaled = scale_->part(image, QRect(QPoint(), look.size), look.beneath);
         drawUnfiltered(painter, at, scaled, part);
         pool_.keep(this, look, image, std::move(scaled));
         return;
@@ -105,7 +103,7 @@ void ScaledImageCache::putDown(QPainter& painter, QPoint at, const QImage& image
     // no scaled copy of the whole picture even for a moment.
     for (int top = part.top(); top <= part.bottom(); top += kBandRows) {
         const QRect band(part.left(), top, part.width(), std::min(kBandRows, part.bottom() + 1 - top));
-        drawUnfiltered(painter, at + band.topLeft(), scaledPart(image, look.size, band, look.beneath),
+        drawUnfiltered(painter, at + band.topLeft(), scale_->part(image, band, look.beneath),
                        QRect(QPoint(), band.size()));
     }
 }

@@ -17,6 +17,7 @@
 //
 // One cache serves one picture element; calls are made on the event thread.
 
+#include "platform/picture/BilinearScaling.h"
 #include "platform/picture/ScaledCopyPool.h"
 
 #include <QColor>
@@ -58,7 +59,8 @@ private:
                  const QRect& part) const;
 
     ScaledCopyPool& pool_;
-    mutable QSize size_;  // the copies' size; a new one drops them all
+    // From the picture's size to its copies'; a new one drops them all.
+    mutable std::optional<BilinearScale> scale_;
 };
 
 }  // namespace platform
