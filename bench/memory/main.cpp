@@ -12,6 +12,7 @@
 //   memory_bench [--size WxH]... [--rounds R] [--showings N] [--no-hunt] [PROGRAM...]
 
 #include "ChildProcess.h"
+#include "Median.h"
 #include "PeakMemory.h"
 #include "ProgramCopy.h"
 #include "ProgramTour.h"
@@ -79,15 +80,6 @@ Options readOptions(int argc, char** argv)
     if (options.bare.empty())
         options.bare = besideThisBench("startup_bare_window");
     return options;
-}
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 // Colourful and without flat areas, as the start-up bench gives it.

@@ -14,6 +14,7 @@
 // (bare_repaint for the start screen, bare_calendar for the calendar) gives
 // every program's ratio to it.
 
+#include "Median.h"
 #include "ScreenRun.h"
 
 #include <algorithm>
@@ -50,13 +51,6 @@ Options readOptions(int argc, char** argv)
             options.programs.push_back(argument);
     }
     return options;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 // The floor a screen's figures are held against, by the floor program's name.

@@ -16,6 +16,7 @@
 // with its device open is the slower of its two.
 
 #include "ChildProcess.h"
+#include "Median.h"
 #include "ProgramCopy.h"
 #include "SinkListener.h"
 
@@ -99,15 +100,6 @@ std::optional<double> playersSound(const fs::path& player, const fs::path& sound
     xdotool("search --name '^first sound player$' windowactivate --sync");
     pause(300ms);
     return heardAfterXdotool(listener, "key space");
-}
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 fs::path besideThisBench(const char* name)

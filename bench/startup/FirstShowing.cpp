@@ -7,6 +7,7 @@
 //   first_showing_bench [ART_FOLDER]   (default: the build's assets/art)
 
 #include "FakeClock.h"
+#include "Median.h"
 #include "platform/picture/AnimatedPicture.h"
 
 #include <QDir>
@@ -58,12 +59,6 @@ Cost decodeAndBuildAll(const std::vector<QByteArray>& pictures)
     const double cpuMs = cpuNowMs() - cpuStart;
     return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count(),
             cpuMs};
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 }  // namespace

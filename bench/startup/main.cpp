@@ -9,6 +9,7 @@
 //                 [--keep DIR] [--still-ms MS]
 
 #include "FirstFrameTimer.h"
+#include "Median.h"
 #include "ProgramCopy.h"
 #include "ScreenWatcher.h"
 #include "TestDisplay.h"
@@ -130,13 +131,6 @@ Timing timeOrFail(FirstFrameTimer& timer, const Launch& launch, const Screenshot
     keep(options, timer.lastSeen(), who + "-last-seen.png");
     throw std::runtime_error("the " + who + "'s complete frame did not show"
                              + (options.keep.empty() ? "" : " (see " + options.keep.string() + ")"));
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 struct Column {
