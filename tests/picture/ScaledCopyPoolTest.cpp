@@ -21,7 +21,7 @@
 
 using platform::ScaledCopyPool;
 using platform::ScaledImageCache;
-using platform::scaledPart;
+using platform::BilinearScale;
 
 namespace {
 
@@ -140,7 +140,7 @@ TEST(BilinearScaling, EachScaledPixelBlendsItsFourSourceNeighboursChannelByChann
              {std::optional<QRgb>(), std::optional<QRgb>(qRgb(0, 0, 0)), std::optional<QRgb>(qRgb(90, 160, 30))}) {
             SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height()
                                             << (beneath ? " on " + QColor(*beneath).name().toStdString() : ""));
-            const QImage scaled = scaledPart(picture, size, QRect(QPoint(), size), beneath);
+            const QImage scaled = BilinearScale(picture.size(), size).part(picture, QRect(QPoint(), size), beneath);
             int wrong = 0;
             for (int y = 0; y < size.height(); ++y) {
                 for (int x = 0; x < size.width(); ++x)
@@ -157,10 +157,10 @@ TEST(BilinearScaling, APartScaledAloneEqualsThatPartOfTheWholeForEveryScale)
     for (const QSize size : {QSize(54, 36), QSize(108, 72), QSize(61, 29), QSize(22, 15)}) {
         for (const std::optional<QRgb> beneath : {std::optional<QRgb>(), std::optional<QRgb>(qRgb(255, 0, 0))}) {
             SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height() << (beneath ? " on red" : ""));
-            const QImage whole = scaledPart(picture, size, QRect(QPoint(), size), beneath);
+            const QImage whole = BilinearScale(picture.size(), size).part(picture, QRect(QPoint(), size), beneath);
             for (const QRect part : {QRect(0, 0, 5, 3), QRect(9, 4, 11, 7), QRect(size.width() - 6, size.height() - 4, 6, 4),
                                      QRect(QPoint(), size)})
-                EXPECT_EQ(scaledPart(picture, size, part, beneath), whole.copy(part));
+                EXPECT_EQ(BilinearScale(picture.size(), size).part(picture, part, beneath), whole.copy(part));
         }
     }
 }

@@ -172,9 +172,4 @@ QImage BilinearScale::part(const QImage& source, QRect part, std::optional<QRgb>
     return result;
 }
 
-QImage scaledPart(const QImage& source, QSize scaled, QRect part, std::optional<QRgb> beneath)
-{
-    return BilinearScale(source.size(), scaled).part(source, part, beneath);
-}
-
 }  // namespace platform

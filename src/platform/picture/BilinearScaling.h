@@ -51,7 +51,4 @@ private:
     std::vector<Tap> rows_;
 };
 
-// The same, for a scale used once.
-QImage scaledPart(const QImage& source, QSize scaled, QRect part, std::optional<QRgb> beneath = std::nullopt);
-
 }  // namespace platform
