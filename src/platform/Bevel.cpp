@@ -1,6 +1,6 @@
 #include "platform/Bevel.h"
 
-#include "platform/qt/Canvas.h"
+#include "platform/display/Canvas.h"
 
 #include <QPainter>
 

@@ -2,10 +2,10 @@
 
 #include "platform/Platform.h"
 #include "platform/Screen.h"
-#include "platform/qt/Convert.h"
-#include "platform/qt/ElementWidget.h"
-#include "platform/qt/ScreenFrame.h"
-#include "platform/qt/Surface.h"
+#include "platform/core/Convert.h"
+#include "platform/core/ScreenFrame.h"
+#include "platform/display/ElementWidget.h"
+#include "platform/display/Surface.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #include "platform/Label.h"
 
-#include "platform/qt/Canvas.h"
-#include "platform/qt/Convert.h"
-#include "platform/qt/Surface.h"
+#include "platform/core/Convert.h"
+#include "platform/display/Canvas.h"
+#include "platform/display/Surface.h"
 
 #include <QFontMetrics>
 #include <QPainter>

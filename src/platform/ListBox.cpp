@@ -1,9 +1,9 @@
 #include "platform/ListBox.h"
 
-#include "platform/qt/Convert.h"
-#include "platform/qt/ElementWidget.h"
-#include "platform/qt/NameElidingDelegate.h"
-#include "platform/qt/Surface.h"
+#include "platform/core/Convert.h"
+#include "platform/display/ElementWidget.h"
+#include "platform/display/Surface.h"
+#include "platform/windows/NameElidingDelegate.h"
 
 #include <QListWidget>
 

@@ -1,9 +1,9 @@
 #include "platform/Panel.h"
 
 #include "platform/Screen.h"
-#include "platform/qt/Convert.h"
-#include "platform/qt/ElementWidget.h"
-#include "platform/qt/Surface.h"
+#include "platform/core/Convert.h"
+#include "platform/display/ElementWidget.h"
+#include "platform/display/Surface.h"
 
 namespace platform {
 

@@ -2,9 +2,9 @@
 
 #include "platform/Platform.h"
 #include "platform/Screen.h"
-#include "platform/qt/Canvas.h"
-#include "platform/qt/PictureLibrary.h"
-#include "platform/qt/PictureSource.h"
+#include "platform/core/PictureLibrary.h"
+#include "platform/display/Canvas.h"
+#include "platform/display/PictureSource.h"
 
 namespace platform {
 namespace {

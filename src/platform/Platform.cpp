@@ -1,12 +1,12 @@
 #include "platform/Platform.h"
 
 #include "platform/Screen.h"
+#include "platform/core/PlatformImpl.h"
+#include "platform/core/Surroundings.h"
 #include "platform/profile/SettingsLocation.h"
-#include "platform/qt/MessageBoxWindow.h"
-#include "platform/qt/PlatformImpl.h"
-#include "platform/qt/PromptWindow.h"
-#include "platform/qt/ScreenWindow.h"
-#include "platform/qt/Surroundings.h"
+#include "platform/windows/MessageBoxWindow.h"
+#include "platform/windows/PromptWindow.h"
+#include "platform/windows/ScreenWindow.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

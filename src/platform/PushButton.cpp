@@ -2,9 +2,9 @@
 
 #include "platform/Platform.h"
 #include "platform/Screen.h"
-#include "platform/qt/Convert.h"
-#include "platform/qt/ElementWidget.h"
-#include "platform/qt/Surface.h"
+#include "platform/core/Convert.h"
+#include "platform/display/ElementWidget.h"
+#include "platform/display/Surface.h"
 
 #include <QPushButton>
 

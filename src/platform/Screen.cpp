@@ -2,10 +2,10 @@
 
 #include "platform/Error.h"
 #include "platform/Platform.h"
-#include "platform/qt/Convert.h"
-#include "platform/qt/ScreenFrame.h"
-#include "platform/qt/ScreenWindow.h"
-#include "platform/qt/Surface.h"
+#include "platform/core/Convert.h"
+#include "platform/core/ScreenFrame.h"
+#include "platform/display/Surface.h"
+#include "platform/windows/ScreenWindow.h"
 
 #include <QIcon>
 #include <QString>

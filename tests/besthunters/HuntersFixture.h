@@ -4,8 +4,8 @@
 // would, by typing into the field or pressing a button.
 
 #include "platform/Screen.h"
-#include "platform/qt/HostWindow.h"
-#include "platform/qt/PlatformImpl.h"
+#include "platform/core/PlatformImpl.h"
+#include "platform/display/HostWindow.h"
 #include "platform/profile/ProfileFile.h"
 #include "shooter/BestHunters.h"
 #include "support/ProgramHarness.h"

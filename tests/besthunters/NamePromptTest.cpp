@@ -4,7 +4,7 @@
 
 #include "HuntersFixture.h"
 
-#include "platform/qt/WindowFrame.h"
+#include "platform/windows/WindowFrame.h"
 
 #include <QDir>
 #include <QImage>

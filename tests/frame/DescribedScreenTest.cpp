@@ -6,7 +6,7 @@
 #include "FrameFixture.h"
 
 #include "platform/DescribedElement.h"
-#include "platform/qt/RealClock.h"
+#include "platform/time/RealClock.h"
 
 #include <QDate>
 #include <QTime>

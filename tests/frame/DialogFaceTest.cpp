@@ -3,8 +3,8 @@
 // texts do, even where the font configuration gives that family's name to
 // another font (the test runs under such a configuration).
 
-#include "platform/qt/Convert.h"
-#include "platform/qt/WindowFrame.h"
+#include "platform/core/Convert.h"
+#include "platform/windows/WindowFrame.h"
 #include "support/ProgramHarness.h"
 
 #include <QAbstractButton>

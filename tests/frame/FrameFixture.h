@@ -4,7 +4,7 @@
 
 #include "platform/Error.h"
 #include "platform/Screen.h"
-#include "platform/qt/PlatformImpl.h"
+#include "platform/core/PlatformImpl.h"
 #include "support/ProgramHarness.h"
 
 #include "BmpWriter.h"

@@ -5,7 +5,7 @@
 
 #include "FrameFixture.h"
 
-#include "platform/qt/HostWindow.h"
+#include "platform/display/HostWindow.h"
 
 #include <QCoreApplication>
 

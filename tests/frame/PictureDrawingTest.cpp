@@ -8,8 +8,8 @@
 
 #include "GifWriter.h"
 
-#include "platform/qt/ScreenWindow.h"
-#include "platform/qt/Surface.h"
+#include "platform/display/Surface.h"
+#include "platform/windows/ScreenWindow.h"
 
 #include <QPainter>
 

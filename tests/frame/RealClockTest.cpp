@@ -3,7 +3,7 @@
 // they schedule for at once waits for the next turn; and a callback that
 // opens a box of its own still lets the others run inside the box's loop.
 
-#include "platform/qt/RealClock.h"
+#include "platform/time/RealClock.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

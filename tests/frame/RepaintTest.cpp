@@ -9,10 +9,10 @@
 #include "FrameFixture.h"
 #include "GifWriter.h"
 
-#include "platform/qt/RegionParts.h"
-#include "platform/qt/HostWindow.h"
-#include "platform/qt/ScreenWindow.h"
-#include "platform/qt/Surface.h"
+#include "platform/display/HostWindow.h"
+#include "platform/display/RegionParts.h"
+#include "platform/display/Surface.h"
+#include "platform/windows/ScreenWindow.h"
 
 #include <QCoreApplication>
 #include <QPaintEvent>

@@ -2,7 +2,7 @@
 // multiple of the 800 x 600 display that fits the screen's free area with its
 // frame, centred on it, so every display pixel shows as a sharp square.
 
-#include "platform/qt/WindowedPlace.h"
+#include "platform/display/WindowedPlace.h"
 
 #include <gtest/gtest.h>
 

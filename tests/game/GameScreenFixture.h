@@ -3,7 +3,7 @@
 // through real presses and keys on the virtual clock.
 
 #include "platform/Screen.h"
-#include "platform/qt/PlatformImpl.h"
+#include "platform/core/PlatformImpl.h"
 #include "shooter/Hunt.h"
 #include "shooter/TForm1.h"
 #include "support/ProgramHarness.h"

@@ -1,9 +1,9 @@
 #include "CalendarFixture.h"
 
 #include "main/Program.h"
+#include "platform/core/Convert.h"
 #include "platform/picture/StillPicture.h"
-#include "platform/qt/Convert.h"
-#include "platform/qt/VirtualClock.h"
+#include "platform/time/VirtualClock.h"
 #include "start/TStartForm.h"
 
 #include <QFile>

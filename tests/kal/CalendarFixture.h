@@ -5,7 +5,7 @@
 
 #include "kal/Tkalender.h"
 #include "platform/PictureElement.h"
-#include "platform/qt/PlatformImpl.h"
+#include "platform/core/PlatformImpl.h"
 #include "support/ProgramHarness.h"
 
 #include <QImage>

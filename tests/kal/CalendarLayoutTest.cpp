@@ -5,7 +5,7 @@
 #include "CalendarFixture.h"
 
 #include "platform/Label.h"
-#include "platform/qt/ScreenWindow.h"
+#include "platform/windows/ScreenWindow.h"
 
 #include <QIcon>
 

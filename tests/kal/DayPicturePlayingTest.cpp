@@ -6,7 +6,7 @@
 
 #include "CalendarFixture.h"
 
-#include "platform/qt/HostWindow.h"
+#include "platform/display/HostWindow.h"
 
 #include <QCoreApplication>
 #include <QScreen>

@@ -4,7 +4,7 @@
 
 #include "StartFixture.h"
 
-#include "platform/qt/ElementWidget.h"
+#include "platform/display/ElementWidget.h"
 #include "shooter2/InfoAddresses.h"
 #include "shooter2/TForm2.h"
 #include "start/TStartForm.h"

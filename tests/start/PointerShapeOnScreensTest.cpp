@@ -4,7 +4,7 @@
 
 #include "StartFixture.h"
 
-#include "platform/qt/Convert.h"
+#include "platform/core/Convert.h"
 #include "shooter/TForm1.h"
 #include "shooter2/TForm2.h"
 #include "start/TStartForm.h"

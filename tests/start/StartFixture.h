@@ -4,7 +4,7 @@
 
 #include "main/Program.h"
 #include "platform/Screen.h"
-#include "platform/qt/PlatformImpl.h"
+#include "platform/core/PlatformImpl.h"
 #include "support/ProgramHarness.h"
 
 #include <QImage>

@@ -5,9 +5,9 @@
 
 #include "StartFixture.h"
 
-#include "platform/qt/HostWindow.h"
-#include "platform/qt/ScreenWindow.h"
-#include "platform/qt/Surface.h"
+#include "platform/display/HostWindow.h"
+#include "platform/display/Surface.h"
+#include "platform/windows/ScreenWindow.h"
 #include "shooter/TForm1.h"
 #include "start/TStartForm.h"
 

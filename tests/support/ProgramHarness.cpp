@@ -1,8 +1,8 @@
 #include "support/ProgramHarness.h"
 
-#include "platform/qt/HostWindow.h"
-#include "platform/qt/PlatformAccess.h"
-#include "platform/qt/VirtualClock.h"
+#include "platform/core/PlatformAccess.h"
+#include "platform/display/HostWindow.h"
+#include "platform/time/VirtualClock.h"
 
 #include <QFile>
 #include <QTest>

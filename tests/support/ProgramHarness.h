@@ -11,7 +11,7 @@
 
 #include "main/Program.h"
 #include "platform/Platform.h"
-#include "platform/qt/ModalInfo.h"
+#include "platform/core/ModalInfo.h"
 #include "support/TestSurroundings.h"
 
 #include <QImage>

@@ -5,7 +5,7 @@
 // a test listens) the loudspeakers. Pictures come from the program unless a
 // test gives its own.
 
-#include "platform/qt/RealSurroundings.h"
+#include "platform/core/RealSurroundings.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,0 +1,33 @@
+#include "platform/core/ScreenFrame.h"
+
+#include "platform/core/PlatformAccess.h"
+#include "platform/display/HostWindow.h"
+
+namespace platform::frame {
+
+QWidget* display(Platform& platform)
+{
+    return PlatformAccess::impl(platform).display();
+}
+
+void showModal(Platform& platform, Screen& screen)
+{
+    PlatformAccess::impl(platform).showScreenModal(screen);
+}
+
+void requestPendingClose(Platform& platform, Screen& screen)
+{
+    PlatformAccess::impl(platform).requestPendingClose(screen);
+}
+
+void refreshPointerShape(Platform& platform)
+{
+    PlatformAccess::impl(platform).refreshPointerShape();
+}
+
+void repaintDisplayArea(Platform& platform, const QRegion& area)
+{
+    PlatformAccess::impl(platform).host().repaintDisplayArea(area);
+}
+
+}  // namespace platform::frame

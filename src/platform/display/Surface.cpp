@@ -1,0 +1,170 @@
+#include "platform/display/Surface.h"
+
+#include "platform/Element.h"
+#include "platform/Platform.h"
+#include "platform/core/Convert.h"
+#include "platform/core/ScreenFrame.h"
+#include "platform/display/Canvas.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+MouseButton toMouseButton(Qt::MouseButton button)
+{
+    if (button == Qt::RightButton)
+        return MouseButton::Right;
+    if (button == Qt::MiddleButton)
+        return MouseButton::Middle;
+    return MouseButton::Left;
+}
+
+}  // namespace
+
+Surface::Surface(Platform& platform, QWidget* parent, QColor background)
+    : QWidget(parent), platform_(platform), background_(background)
+{
+    // Texts, links and pictures take no focus: a click on them leaves it on
+    // the window's button. The platform gives the surface the keyboard only
+    // in a window that has nothing else to take it.
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Surface::addElement(Element* element)
+{
+    elements_.push_back(element);
+}
+
+void Surface::removeElement(const Element* element)
+{
+    std::erase(elements_, element);
+    if (pressed_ == element)
+        pressed_ = nullptr;
+}
+
+void Surface::updateArea(const QRect& area)
+{
+    // Straight to the host window, rectangle by rectangle: through the
+    // display's proxy, changes at one moment in far corners (the two
+    // torches) would repaint everything between them.
+    const QRegion seen = visibleRegion() & area;
+    QWidget* display = frame::display(platform_);
+    if (seen.isEmpty() || !display)
+        return;
+    frame::repaintDisplayArea(platform_, seen.translated(mapTo(display, QPoint(0, 0))));
+}
+
+void Surface::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    paintArea(painter, event->region().intersected(rect()));
+}
+
+void Surface::paintArea(QPainter& painter, const QRegion& area) const
+{
+    noteElementsDrawn(area);
+    // One rectangle at a time: under a clip of several rectangles Qt draws
+    // every picture scanline by scanline, spread over a thread pool, where
+    // under one rectangle it blends the picture in one pass.
+    for (const QRect& part : area) {
+        painter.save();
+        painter.setClipRect(part, Qt::IntersectClip);
+        paintPart(painter, part);
+        painter.restore();
+    }
+}
+
+void Surface::paintPart(QPainter& painter, const QRect& part) const
+{
+    const auto drawnHere = [&](const Element* element) {
+        return element->visible() && part.intersects(toQRect(element->rect()));
+    };
+    auto next = std::find_if(elements_.begin(), elements_.end(), drawnHere);
+    if (next != elements_.end() && (*next)->paintsBackdrop()) {
+        // The lowest element lays the background beneath itself, so the
+        // background is painted only around it.
+        for (const QRect& around : QRegion(part) - toQRect((*next)->rect()))
+            painter.fillRect(around, background_);
+        Canvas onBackground(painter, background_);
+        (*next)->paint(onBackground);
+        ++next;
+    } else {
+        painter.fillRect(part, background_);
+    }
+    Canvas canvas(painter);
+    for (; next != elements_.end(); ++next) {
+        if (drawnHere(*next))
+            (*next)->paint(canvas);
+    }
+}
+
+void Surface::noteElementsDrawn(const QRegion& region) const
+{
+    // Only what no window covers counts: when the whole view is repainted,
+    // a paint alone does not mean it was seen.
+    const QRegion seen = visibleRegion() & region;
+    for (Element* element : elements_) {
+        if (seen.intersects(toQRect(element->rect())))
+            element->noteAreaDrawn();
+    }
+}
+
+Element* Surface::elementAt(QPoint point) const
+{
+    const auto found = std::find_if(elements_.rbegin(), elements_.rend(), [&](Element* e) {
+        return e->visible() && e->enabled() && e->hitTest(point.x(), point.y());
+    });
+    return found == elements_.rend() ? nullptr : *found;
+}
+
+void Surface::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    Element* element = elementAt(point);
+    pressed_ = event->button() == Qt::LeftButton ? element : nullptr;
+    if (!element || !element->onMouseDown)
+        return;
+    const MouseEvent press{toMouseButton(event->button()), point.x() - element->left(),
+                           point.y() - element->top(), point.x(), point.y()};
+    auto handler = element->onMouseDown;
+    platform_.runGuarded([&] { handler(press); });
+}
+
+void Surface::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    Element* pressed = std::exchange(pressed_, nullptr);
+    if (!pressed || elementAt(event->position().toPoint()) != pressed || !pressed->onClick)
+        return;
+    auto handler = pressed->onClick;
+    platform_.runGuarded([&] { handler(); });
+}
+
+Qt::CursorShape Surface::cursorAt(QPoint point) const
+{
+    const Element* element = elementAt(point);
+    return element ? toQtCursor(element->cursor()) : Qt::ArrowCursor;
+}
+
+bool Surface::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const Element* element = elementAt(help->pos());
+        if (element && !element->hint().empty())
+            QToolTip::showText(help->globalPos(), toQString(element->hint()), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+}  // namespace platform

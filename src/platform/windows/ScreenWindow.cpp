@@ -1,0 +1,75 @@
+#include "platform/windows/ScreenWindow.h"
+
+#include "platform/Platform.h"
+#include "platform/Screen.h"
+#include "platform/display/ElementWidget.h"
+#include "platform/display/Surface.h"
+
+#include <QKeyEvent>
+
+namespace platform {
+namespace {
+
+int keyCode(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Escape:
+        return key::Escape;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return key::Enter;
+    default:
+        break;
+    }
+    const int k = event.key();
+    return k < 0x100 ? k : 0;
+}
+
+}  // namespace
+
+ScreenWindow::ScreenWindow(Screen& screen, QWidget* display, bool framed, const QString& caption,
+                           QColor background)
+    : WindowFrame(display, framed, caption), screen_(screen)
+{
+    surface_ = new Surface(screen.platform(), this, background);
+    setClient(surface_);
+    onCloseBox = [this] { screen_.close(); };
+}
+
+QWidget* ScreenWindow::focusTarget() const
+{
+    for (const auto& element : screen_.elements()) {
+        if (auto* button = dynamic_cast<PushButton*>(element.get()); button && button->isDefault())
+            return &button->widget()->widget();
+    }
+    return surface_;
+}
+
+void ScreenWindow::pressDefaultOrCancel(bool isEnter) const
+{
+    for (const auto& element : screen_.elements()) {
+        auto* button = dynamic_cast<PushButton*>(element.get());
+        if (!button || !button->visible() || !button->enabled() || !button->onClick)
+            continue;
+        if (isEnter ? button->isDefault() : button->isCancel()) {
+            auto handler = button->onClick;
+            screen_.platform().runGuarded([&] { handler(); });
+            return;
+        }
+    }
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void ScreenWindow::keyPressEvent(QKeyEvent* event)
+{
+    const int code = keyCode(*event);
+    screen_.deliverKey(code);
+    if (code == key::Enter || code == key::Escape)
+        pressDefaultOrCancel(code == key::Enter);
+    event->accept();
+}
+
+}  // namespace platform
