@@ -21,7 +21,7 @@ set -u
   { echo "usage: $0 PROGRAM [--screenshots DIR]" >&2; exit 2; }
 program=$(realpath "$1")
 shots=${3:-}
-for tool in weston weston-debug weston-screenshooter Xvfb xdotool xprop convert; do
+for tool in weston weston-debug weston-screenshooter Xvfb xdotool xprop xrandr convert; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (scripts/setup.sh installs it)"; exit 77; }
 done
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -89,6 +89,23 @@ screenshot() {  # name
   return 0
 }
 
+# Waits until the start screen is drawn in the window at "left top right
+# bottom": its red buttons cover some of it. Under load the window is mapped
+# seconds before the program's event loop runs, and a key pressed then may
+# reach a program that has not taken the keyboard yet.
+wait_until_drawn() {  # left top right bottom, scale of the screenshot
+  local l t r b red
+  read -r l t r b <<<"$1"
+  for _ in $(seq 60); do
+    screenshot drawn-check
+    red=$(convert "$work/drawn-check.png" -crop "$(((r - l) * $2))x$(((b - t) * $2))+$((l * $2))+$((t * $2))" \
+      -fx 'r > 0.6 && g < 0.5 && b < 0.3 ? 1 : 0' -format '%[fx:mean]' info: 2>/dev/null)
+    awk -v red="${red:-0}" 'BEGIN { exit !(red > 0.01) }' && return 0
+    sleep 0.5
+  done
+  bad "the start screen was not drawn within a minute"
+}
+
 white_share() {  # name, left top right bottom, scale of the screenshot
   read -r l t r b <<<"$2"
   convert "$work/$1.png" -crop "$(((r - l) * $3))x$(((b - t) * $3))+$((l * $3))+$((t * $3))" \
@@ -105,7 +122,13 @@ try_program() {
   mkdir -p "$work/program" && cp "$program" "$work/program/wiebolds-halloween"
   printf '[settings]\r\ninfo=1\r\n' >"$work/program/data.pac"
   local display=(-u DISPLAY)
-  [ "$path" = xcb ] && display=(DISPLAY="$xwayland")
+  if [ "$path" = xcb ]; then
+    display=(DISPLAY="$xwayland")
+    # weston names no primary output to XWayland (a desktop's compositor
+    # does), and then the X programs take the first one XWayland happened to
+    # list, on some starts the larger one; so the one at 0,0 is made primary.
+    DISPLAY=$xwayland xrandr --output "$(DISPLAY=$xwayland xrandr | awk '/ connected .*\+0\+0 / { print $1; exit }')" --primary
+  fi
   (cd "$work/program" && exec env "${display[@]}" PULSE_SERVER=unix:/nonexistent QT_QPA_PLATFORM="$path" "$@" \
     ./wiebolds-halloween >"$work/out.log" 2>&1) &
   program_pid=$!
@@ -113,6 +136,7 @@ try_program() {
   area=$(wait_for_change "")
   note "full screen: $area"
   [ "${area% on *}" = "$full" ] || bad "full screen at \"${area% on *}\", not at \"$full\""
+  wait_until_drawn "${area% on *}" "$scale"
   [ "$path" = wayland ] && { weston-debug scene-graph 2>/dev/null | grep -q "of wiebolds-halloween," &&
     note "app ID: wiebolds-halloween" || bad "the app ID is not wiebolds-halloween"; }
   [ "$path" = xcb ] && note "WM_CLASS: $(DISPLAY=$xwayland xprop -name "Wiebold's Halloween" WM_CLASS | cut -d= -f2)"

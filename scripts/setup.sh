@@ -11,7 +11,7 @@ packages=(
   # The pictures' lettering is drawn from font files of these three.
   fonts-liberation2 fonts-dejavu-extra fonts-urw-base35
   googletest libgtest-dev libbenchmark-dev
-  xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
+  xvfb xauth openbox xdotool wmctrl x11-utils x11-xserver-utils imagemagick
   libxfixes-dev libxdamage-dev
   pulseaudio pulseaudio-utils
   weston xwayland qt6-wayland
