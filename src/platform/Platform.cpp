@@ -2,6 +2,7 @@
 
 #include "platform/Screen.h"
 #include "platform/core/PlatformImpl.h"
+#include "platform/core/ScreenAccess.h"
 #include "platform/core/Surroundings.h"
 #include "platform/profile/SettingsLocation.h"
 #include "platform/windows/MessageBoxWindow.h"
@@ -95,13 +96,14 @@ Screen* Platform::mainWindow() const { return impl_->mainWindow; }
 void Platform::showMainWindow()
 {
     Screen* screen = impl_->mainWindow;
-    screen->runShowStep();
+    ScreenAccess::runShowStep(*screen);
     impl_->ensureHostShown();
     if (impl_->ending())
         return;
-    screen->window().show();
-    screen->window().lower();
-    screen->window().client()->setFocus();
+    ScreenWindow& window = ScreenAccess::window(*screen);
+    window.show();
+    window.lower();
+    window.client()->setFocus();
     impl_->refreshPointerShape();
 }
 

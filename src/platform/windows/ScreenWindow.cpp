@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/Screen.h"
+#include "platform/core/ScreenAccess.h"
 #include "platform/display/ElementWidget.h"
 #include "platform/display/Surface.h"
 
@@ -38,7 +39,7 @@ ScreenWindow::ScreenWindow(Screen& screen, QWidget* display, bool framed, const 
 
 QWidget* ScreenWindow::focusTarget() const
 {
-    for (const auto& element : screen_.elements()) {
+    for (const auto& element : ScreenAccess::elements(screen_)) {
         if (auto* button = dynamic_cast<PushButton*>(element.get()); button && button->isDefault())
             return &button->widget()->widget();
     }
@@ -47,7 +48,7 @@ QWidget* ScreenWindow::focusTarget() const
 
 void ScreenWindow::pressDefaultOrCancel(bool isEnter) const
 {
-    for (const auto& element : screen_.elements()) {
+    for (const auto& element : ScreenAccess::elements(screen_)) {
         auto* button = dynamic_cast<PushButton*>(element.get());
         if (!button || !button->visible() || !button->enabled() || !button->onClick)
             continue;
@@ -66,7 +67,7 @@ namespace platform {
 void ScreenWindow::keyPressEvent(QKeyEvent* event)
 {
     const int code = keyCode(*event);
-    screen_.deliverKey(code);
+    ScreenAccess::deliverKey(screen_, code);
     if (code == key::Enter || code == key::Escape)
         pressDefaultOrCancel(code == key::Enter);
     event->accept();
