@@ -40,12 +40,6 @@ void Element::resize(int width, int height)
     setRect({left(), top(), width, height});
 }
 
-void Element::takeLateSize(int width, int height) const
-{
-    rect_.width = width;
-    rect_.height = height;
-}
-
 void Element::setRect(const Rect& rect)
 {
     if (toQRect(rect) == toQRect(this->rect()))
