@@ -70,23 +70,6 @@ public:
     std::function<void(const MouseEvent&)> onMouseDown;
     std::function<void()> onClick;
 
-    // --- used by the platform's drawing and input code ---
-    // Draws the element at its place; only custom-drawn elements draw here.
-    virtual void paint(Canvas&) const {}
-    // Whether paint() covers the element's whole rectangle and lays the
-    // canvas's backdrop beneath itself when given one, so that the surface
-    // need not paint its background there first.
-    virtual bool paintsBackdrop() const { return false; }
-    // Whether a press at (x, y) of the parent lands on this element.
-    virtual bool hitTest(int x, int y) const { return rect().contains(x, y); }
-    // Called when the screen draws an area that overlaps the element and that
-    // no other window covers, whether the element is shown or not (animated
-    // pictures start playing then).
-    virtual void noteAreaDrawn() {}
-    // The element's own widget, for elements that are widgets (list, push
-    // button, panel); custom-drawn elements have none.
-    virtual ElementWidget* widget() const { return nullptr; }
-
 protected:
     Element(Screen& screen, Surface* surface, std::string name, Rect rect);
     void resize(int width, int height);
@@ -106,6 +89,25 @@ private:
     // text) may leave it until its place is first read: it overrides this to
     // give the size through ElementAccess::takeLateSize then.
     virtual void settleSize() const {}
+
+    // What the platform's drawing and input code asks of each kind of
+    // element, through ElementAccess.
+    // Draws the element at its place; only custom-drawn elements draw here.
+    virtual void paint(Canvas&) const {}
+    // Whether paint() covers the element's whole rectangle and lays the
+    // canvas's backdrop beneath itself when given one, so that the surface
+    // need not paint its background there first.
+    virtual bool paintsBackdrop() const { return false; }
+    // Whether a press at (x, y) of the parent lands on this element.
+    virtual bool hitTest(int x, int y) const { return rect().contains(x, y); }
+    // Called when the screen draws an area that overlaps the element and that
+    // no other window covers, whether the element is shown or not (animated
+    // pictures start playing then).
+    virtual void noteAreaDrawn() {}
+    // The element's own widget, for elements that are widgets (list, push
+    // button, panel); custom-drawn elements have none.
+    virtual ElementWidget* widget() const { return nullptr; }
+
     void repaintRect(const Rect& rect) const;
     void setRect(const Rect& rect);
     // A ghost that jumps under a still pointer changes the pointer's shape.

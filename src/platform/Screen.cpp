@@ -3,6 +3,7 @@
 #include "platform/Error.h"
 #include "platform/Platform.h"
 #include "platform/core/Convert.h"
+#include "platform/core/ElementAccess.h"
 #include "platform/core/ScreenFrame.h"
 #include "platform/display/Surface.h"
 #include "platform/windows/ScreenWindow.h"
@@ -54,7 +55,7 @@ T& Screen::adopt(Args&&... args)
 
 Surface* Screen::surfaceFor(Panel* parent) const
 {
-    return parent ? parent->childSurface() : &window_->surface();
+    return parent ? ElementAccess::childSurface(*parent) : &window_->surface();
 }
 
 Label& Screen::addLabel(const LabelSpec& spec, Panel* parent)

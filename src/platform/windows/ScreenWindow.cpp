@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/Screen.h"
+#include "platform/core/ElementAccess.h"
 #include "platform/core/ScreenAccess.h"
 #include "platform/display/ElementWidget.h"
 #include "platform/display/Surface.h"
@@ -41,7 +42,7 @@ QWidget* ScreenWindow::focusTarget() const
 {
     for (const auto& element : ScreenAccess::elements(screen_)) {
         if (auto* button = dynamic_cast<PushButton*>(element.get()); button && button->isDefault())
-            return &button->widget()->widget();
+            return &ElementAccess::widget(*button)->widget();
     }
     return surface_;
 }
