@@ -89,9 +89,7 @@ std::string Platform::settingsFilePath(const std::string& fileName) const
     return QDir(folder).filePath(QString::fromStdString(fileName)).toStdString();
 }
 
-void Platform::runGuarded(const std::function<void()>& step) { impl_->runGuarded(step); }
 void Platform::setMainWindow(Screen& screen) { impl_->mainWindow = &screen; }
-Screen* Platform::mainWindow() const { return impl_->mainWindow; }
 
 void Platform::showMainWindow()
 {

@@ -134,7 +134,7 @@ void Surface::mousePressEvent(QMouseEvent* event)
     const MouseEvent press{toMouseButton(event->button()), point.x() - element->left(),
                            point.y() - element->top(), point.x(), point.y()};
     auto handler = element->onMouseDown;
-    platform_.runGuarded([&] { handler(press); });
+    frame::runGuarded(platform_, [&] { handler(press); });
 }
 
 void Surface::mouseReleaseEvent(QMouseEvent* event)
@@ -145,7 +145,7 @@ void Surface::mouseReleaseEvent(QMouseEvent* event)
     if (!pressed || elementAt(event->position().toPoint()) != pressed || !pressed->onClick)
         return;
     auto handler = pressed->onClick;
-    platform_.runGuarded([&] { handler(); });
+    frame::runGuarded(platform_, [&] { handler(); });
 }
 
 Qt::CursorShape Surface::cursorAt(QPoint point) const

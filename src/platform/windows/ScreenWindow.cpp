@@ -4,6 +4,7 @@
 #include "platform/Screen.h"
 #include "platform/core/ElementAccess.h"
 #include "platform/core/ScreenAccess.h"
+#include "platform/core/ScreenFrame.h"
 #include "platform/display/ElementWidget.h"
 #include "platform/display/Surface.h"
 
@@ -55,7 +56,7 @@ void ScreenWindow::pressDefaultOrCancel(bool isEnter) const
             continue;
         if (isEnter ? button->isDefault() : button->isCancel()) {
             auto handler = button->onClick;
-            screen_.platform().runGuarded([&] { handler(); });
+            frame::runGuarded(screen_.platform(), [&] { handler(); });
             return;
         }
     }
