@@ -16,6 +16,8 @@ struct BevelSpec {
 class Bevel final : public Element {
 public:
     Bevel(Screen& screen, Surface* surface, const BevelSpec& spec);
+
+private:
     void paint(Canvas& canvas) const override;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "platform/Screen.h"
 #include "platform/core/Convert.h"
+#include "platform/core/ScreenAccess.h"
 #include "platform/core/ScreenFrame.h"
 #include "platform/display/ElementWidget.h"
 #include "platform/display/Surface.h"
@@ -26,7 +27,7 @@ Element::~Element()
 
 void Element::rename(const std::string& newName)
 {
-    screen_.renameElement(*this, newName);
+    ScreenAccess::renameElement(screen_, *this, newName);
 }
 
 void Element::moveTo(int left, int top)
@@ -37,12 +38,6 @@ void Element::moveTo(int left, int top)
 void Element::resize(int width, int height)
 {
     setRect({left(), top(), width, height});
-}
-
-void Element::takeLateSize(int width, int height) const
-{
-    rect_.width = width;
-    rect_.height = height;
 }
 
 void Element::setRect(const Rect& rect)

@@ -70,7 +70,28 @@ public:
     std::function<void(const MouseEvent&)> onMouseDown;
     std::function<void()> onClick;
 
-    // --- used by the platform's drawing and input code ---
+protected:
+    Element(Screen& screen, Surface* surface, std::string name, Rect rect);
+    void resize(int width, int height);
+    void repaint() const;  // asks the surface to redraw the element's rectangle
+    // Asks the surface to redraw the part (x, y, width, height) of the
+    // element, in the element's own coordinates.
+    void repaintPart(int x, int y, int width, int height) const;
+    Surface* surface() const { return surface_; }
+    // Elements that are widgets follow their place and state by default.
+    virtual void placeChanged();
+    virtual void stateChanged();
+
+private:
+    friend class Screen;
+    friend class ElementAccess;  // the platform's own pieces, behind it
+    // An element whose size takes work to find out (a label sized to its
+    // text) may leave it until its place is first read: it overrides this to
+    // give the size through ElementAccess::takeLateSize then.
+    virtual void settleSize() const {}
+
+    // What the platform's drawing and input code asks of each kind of
+    // element, through ElementAccess.
     // Draws the element at its place; only custom-drawn elements draw here.
     virtual void paint(Canvas&) const {}
     // Whether paint() covers the element's whole rectangle and lays the
@@ -87,26 +108,6 @@ public:
     // button, panel); custom-drawn elements have none.
     virtual ElementWidget* widget() const { return nullptr; }
 
-protected:
-    Element(Screen& screen, Surface* surface, std::string name, Rect rect);
-    void resize(int width, int height);
-    // An element whose size takes work to find out (a label sized to its
-    // text) may leave it until its place is first read: it overrides
-    // settleSize() to call takeLateSize() then. Nobody has seen the old size,
-    // so nothing is repainted.
-    virtual void settleSize() const {}
-    void takeLateSize(int width, int height) const;
-    void repaint() const;  // asks the surface to redraw the element's rectangle
-    // Asks the surface to redraw the part (x, y, width, height) of the
-    // element, in the element's own coordinates.
-    void repaintPart(int x, int y, int width, int height) const;
-    Surface* surface() const { return surface_; }
-    // Elements that are widgets follow their place and state by default.
-    virtual void placeChanged();
-    virtual void stateChanged();
-
-private:
-    friend class Screen;
     void repaintRect(const Rect& rect) const;
     void setRect(const Rect& rect);
     // A ghost that jumps under a still pointer changes the pointer's shape.
@@ -115,7 +116,7 @@ private:
     Screen& screen_;
     Surface* surface_;
     std::string name_;
-    mutable Rect rect_;  // mutable for takeLateSize() alone
+    mutable Rect rect_;  // mutable for a late size alone
     bool visible_ = true;
     bool enabled_ = true;
     Cursor cursor_ = Cursor::Standard;

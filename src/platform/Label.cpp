@@ -1,6 +1,7 @@
 #include "platform/Label.h"
 
 #include "platform/core/Convert.h"
+#include "platform/core/ElementAccess.h"
 #include "platform/display/Canvas.h"
 #include "platform/display/Surface.h"
 
@@ -66,7 +67,7 @@ void Label::settleSize() const
         return;
     measurePending_ = false;
     const QSize size = sizeOfText(font_, caption_, wordWrap_, wrapWidth_);
-    takeLateSize(size.width(), size.height());
+    ElementAccess::takeLateSize(*this, size.width(), size.height());
 }
 
 void Label::fitToText()

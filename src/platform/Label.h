@@ -32,9 +32,8 @@ public:
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& caption);
 
-    void paint(Canvas& canvas) const override;
-
 private:
+    void paint(Canvas& canvas) const override;
     void settleSize() const override;
     void fitToText();
 

@@ -37,12 +37,12 @@ public:
     void deleteLine(int index);
     void clear();
 
-    ElementWidget* widget() const override;
-
     // The order the sorted list keeps; exposed so callers can reason about it.
     static bool sortsBefore(const std::string& a, const std::string& b);
 
 private:
+    ElementWidget* widget() const override;
+
     std::unique_ptr<ElementWidget> widget_;  // a list widget
     bool sorted_;
 };

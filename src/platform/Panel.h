@@ -23,10 +23,10 @@ public:
     Panel(Screen& screen, Surface* parentSurface, const PanelSpec& spec);
     ~Panel() override;
 
-    ElementWidget* widget() const override;
-    Surface* childSurface() const { return childSurface_; }
-
 private:
+    friend class ElementAccess;  // the platform's own pieces, behind it
+    ElementWidget* widget() const override;
+
     Surface* childSurface_;
     std::unique_ptr<ElementWidget> widget_;
 };

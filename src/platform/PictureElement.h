@@ -47,11 +47,11 @@ public:
     void drawText(const std::string& text, const Font& font, int pointSize, Colour background,
                   int x, int y);
 
+private:
     void paint(Canvas& canvas) const override;
     bool paintsBackdrop() const override { return true; }
     void noteAreaDrawn() override;
 
-private:
     std::unique_ptr<PictureSource> source_;
 };
 

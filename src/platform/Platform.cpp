@@ -2,6 +2,7 @@
 
 #include "platform/Screen.h"
 #include "platform/core/PlatformImpl.h"
+#include "platform/core/ScreenAccess.h"
 #include "platform/core/Surroundings.h"
 #include "platform/profile/SettingsLocation.h"
 #include "platform/windows/MessageBoxWindow.h"
@@ -88,20 +89,19 @@ std::string Platform::settingsFilePath(const std::string& fileName) const
     return QDir(folder).filePath(QString::fromStdString(fileName)).toStdString();
 }
 
-void Platform::runGuarded(const std::function<void()>& step) { impl_->runGuarded(step); }
 void Platform::setMainWindow(Screen& screen) { impl_->mainWindow = &screen; }
-Screen* Platform::mainWindow() const { return impl_->mainWindow; }
 
 void Platform::showMainWindow()
 {
     Screen* screen = impl_->mainWindow;
-    screen->runShowStep();
+    ScreenAccess::runShowStep(*screen);
     impl_->ensureHostShown();
     if (impl_->ending())
         return;
-    screen->window().show();
-    screen->window().lower();
-    screen->window().client()->setFocus();
+    ScreenWindow& window = ScreenAccess::window(*screen);
+    window.show();
+    window.lower();
+    window.client()->setFocus();
     impl_->refreshPointerShape();
 }
 

@@ -93,10 +93,7 @@ public:
     std::string settingsFilePath(const std::string& fileName) const;
 
     // --- the frame ---
-    // Runs a step or handler; an error escaping it is shown in the error box.
-    void runGuarded(const std::function<void()>& step);
     void setMainWindow(Screen& screen);
-    Screen* mainWindow() const;
     // Runs the main window's show step, then shows it.
     void showMainWindow();
     // Runs the event loop until the program ends; the program's exit status:

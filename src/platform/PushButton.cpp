@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "platform/Screen.h"
 #include "platform/core/Convert.h"
+#include "platform/core/ScreenFrame.h"
 #include "platform/display/ElementWidget.h"
 #include "platform/display/Surface.h"
 
@@ -22,7 +23,7 @@ PushButton::PushButton(Screen& screen, Surface* surface, const PushButtonSpec& s
     QObject::connect(button, &QPushButton::clicked, [this] {
         if (onClick) {
             auto handler = onClick;
-            this->screen().platform().runGuarded(handler);
+            frame::runGuarded(this->screen().platform(), handler);
         }
     });
     button->show();

@@ -28,9 +28,9 @@ public:
     bool isCancel() const { return cancel_; }
     void focus();
 
+private:
     ElementWidget* widget() const override;
 
-private:
     std::unique_ptr<ElementWidget> button_;
     bool default_;
     bool cancel_;

@@ -3,6 +3,7 @@
 #include "platform/Error.h"
 #include "platform/Platform.h"
 #include "platform/core/Convert.h"
+#include "platform/core/ElementAccess.h"
 #include "platform/core/ScreenFrame.h"
 #include "platform/display/Surface.h"
 #include "platform/windows/ScreenWindow.h"
@@ -54,7 +55,7 @@ T& Screen::adopt(Args&&... args)
 
 Surface* Screen::surfaceFor(Panel* parent) const
 {
-    return parent ? parent->childSurface() : &window_->surface();
+    return parent ? ElementAccess::childSurface(*parent) : &window_->surface();
 }
 
 Label& Screen::addLabel(const LabelSpec& spec, Panel* parent)
@@ -136,25 +137,25 @@ void Screen::setBounds(int left, int top, int width, int height)
 void Screen::runCreateStep()
 {
     if (steps_.create)
-        platform_.runGuarded(steps_.create);
+        frame::runGuarded(platform_, steps_.create);
 }
 
 void Screen::runShowStep()
 {
     if (steps_.show)
-        platform_.runGuarded(steps_.show);
+        frame::runGuarded(platform_, steps_.show);
 }
 
 void Screen::runCloseStep()
 {
     if (steps_.close)
-        platform_.runGuarded(steps_.close);
+        frame::runGuarded(platform_, steps_.close);
 }
 
 void Screen::deliverKey(int keyCode)
 {
     if (steps_.keyDown)
-        platform_.runGuarded([&] { steps_.keyDown(keyCode); });
+        frame::runGuarded(platform_, [&] { steps_.keyDown(keyCode); });
 }
 
 void Screen::applyFirstShowPosition()
@@ -176,7 +177,7 @@ void Screen::close()
         return;
     }
     runCloseStep();
-    if (platform_.mainWindow() == this)
+    if (frame::mainWindow(platform_) == this)
         platform_.quit();
     else
         window_->hide();

@@ -104,21 +104,15 @@ public:
     // Otherwise: runs the close step, then ends the program (main window) or hides.
     void close();
     bool isShowing() const;
-    bool isModal() const { return modal_; }
 
-    // --- used by the platform ---
-    ScreenWindow& window() const { return *window_; }
-    const std::vector<std::unique_ptr<Element>>& elements() const { return elements_; }
+private:
+    friend class ScreenAccess;  // the platform's own pieces, behind it
     void renameElement(Element& element, const std::string& newName);
     void deliverKey(int keyCode);
     void runShowStep();
     void runCloseStep();
     void applyFirstShowPosition();
-    void setModal(bool modal) { modal_ = modal; }
-    void setClosePending(bool pending) { closePending_ = pending; }
-    bool closePending() const { return closePending_; }
 
-private:
     template <class T, class... Args>
     T& adopt(Args&&... args);
     Surface* surfaceFor(Panel* parent) const;

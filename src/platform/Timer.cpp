@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/Screen.h"
+#include "platform/core/ScreenFrame.h"
 
 #include <utility>
 
@@ -60,7 +61,7 @@ void Timer::tick(Millis deadline)
     arm(next);
     if (onTimer) {
         auto handler = onTimer;
-        screen().platform().runGuarded(handler);
+        frame::runGuarded(screen().platform(), handler);
     }
 }
 

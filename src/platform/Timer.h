@@ -19,12 +19,11 @@ public:
 
     std::function<void()> onTimer;
 
-    bool hitTest(int, int) const override { return false; }
-
 protected:
     void stateChanged() override;
 
 private:
+    bool hitTest(int, int) const override { return false; }
     void arm(Millis deadline);
     void disarm();
     void tick(Millis deadline);

@@ -106,7 +106,7 @@ TEST_F(HuntersTest, HandEditedScoreIsReportedInTheErrorBoxWithItsText)
         reported = box.text;
         box.accept();
     });
-    h.platform().runGuarded([&] { hunters.gameOver(300); });
+    h.impl().runGuarded([&] { hunters.gameOver(300); });
 
     EXPECT_EQ(reported, "'viel' is not a valid integer value.");
     EXPECT_EQ(table(), (Lines{"Anna=viel", "Berta=100", "Carla=200"}));

@@ -6,6 +6,7 @@
 #include "FrameFixture.h"
 
 #include "platform/DescribedElement.h"
+#include "platform/core/ScreenAccess.h"
 #include "platform/time/RealClock.h"
 
 #include <QDate>
@@ -86,7 +87,7 @@ TEST_F(FrameTest, DescribedElementsAreBuiltInTheirOrderWithTheirSettings)
     platform::Screen& screen = makeScreen("Described");
     platform::addDescribedElements(screen, everyKind());
     std::vector<std::string> names;
-    for (const auto& element : screen.elements())
+    for (const auto& element : platform::ScreenAccess::elements(screen))
         names.push_back(element->name());
     EXPECT_EQ(names, (std::vector<std::string>{"Image1", "Panel1", "Label1", "ListBox1", "Button1",
                                                "Bevel1", "Timer1"}));

@@ -9,6 +9,7 @@
 #include "FrameFixture.h"
 #include "GifWriter.h"
 
+#include "platform/core/ScreenAccess.h"
 #include "platform/display/HostWindow.h"
 #include "platform/display/RegionParts.h"
 #include "platform/display/Surface.h"
@@ -170,7 +171,7 @@ TEST_P(DirectDrawingTest, AChangeDrawnStraightIntoTheViewLooksAsTheSceneDrawsIt)
     addCaption(95, 110);  // over the picture and beyond it
     picture.hide();
     settle();
-    const PaintCounter surfacePaints(main->window().surface());
+    const PaintCounter surfacePaints(platform::ScreenAccess::window(*main).surface());
     const QImage before = shown();
 
     picture.show();

@@ -1,5 +1,7 @@
 #include "GameScreenFixture.h"
 
+#include "platform/core/ScreenAccess.h"
+
 #include <QFile>
 
 namespace {
@@ -114,7 +116,7 @@ bool GameScreenTest::hitCurrentGhost()
 
 bool GameScreenTest::anyGhostSeen()
 {
-    for (const auto& e : form().elements()) {
+    for (const auto& e : platform::ScreenAccess::elements(form())) {
         const auto* ghost = dynamic_cast<const platform::PictureElement*>(e.get());
         const bool isGhost = e->name() == "TheImage" || e->name().rfind("hase", 0) == 0;
         if (!ghost || !isGhost || !ghost->visible())

@@ -4,6 +4,8 @@
 
 #include "GameScreenFixture.h"
 
+#include "platform/core/ScreenAccess.h"
+
 #include <QColor>
 #include <cstdlib>
 
@@ -97,7 +99,7 @@ void keepPicture(const QImage& image, const char* name)
 
 TEST_F(GameScreenTest, ElementsStandInCreationOrderAtTheirPlaces)
 {
-    const auto& all = form().elements();
+    const auto& all = platform::ScreenAccess::elements(form());
     ASSERT_EQ(all.size(), std::size(kElements) + 1);
     for (size_t i = 0; i < std::size(kElements); ++i) {
         const Placed& want = kElements[i];

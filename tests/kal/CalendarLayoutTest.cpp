@@ -5,6 +5,7 @@
 #include "CalendarFixture.h"
 
 #include "platform/Label.h"
+#include "platform/core/ScreenAccess.h"
 #include "platform/windows/ScreenWindow.h"
 
 #include <QIcon>
@@ -38,7 +39,7 @@ constexpr Placed kElements[] = {
 TEST_F(CalendarTest, ElementsStandInTheirOrderAndPlacesWithTheSizesOfTheirPictures)
 {
     startOn(20);
-    const auto& elements = calendar().elements();
+    const auto& elements = platform::ScreenAccess::elements(calendar());
     ASSERT_EQ(elements.size(), std::size(kElements));
     for (std::size_t i = 0; i < elements.size(); ++i) {
         const Placed& want = kElements[i];
@@ -98,13 +99,13 @@ TEST_F(CalendarTest, WindowIsBorderlessBlackWithItsOwnIconAndCoversTheDisplay)
 {
     startOn(13);
     EXPECT_EQ(calendar().caption(), "kalender");
-    const QIcon own = calendar().window().windowIcon();
+    const QIcon own = platform::ScreenAccess::window(calendar()).windowIcon();
     const QImage icon = own.pixmap(32, 32).toImage();
     QImage expected(QStringLiteral(":/pictures/icons/kalender.png"));
     ASSERT_FALSE(expected.isNull());
     EXPECT_EQ(icon.convertToFormat(QImage::Format_ARGB32),
               expected.scaled(32, 32).convertToFormat(QImage::Format_ARGB32));
-    EXPECT_EQ(calendar().window().maximumSize(), QSize(900, 700));
+    EXPECT_EQ(platform::ScreenAccess::window(calendar()).maximumSize(), QSize(900, 700));
 
     onCalendar([&] {
         EXPECT_EQ(calendar().left(), 0);

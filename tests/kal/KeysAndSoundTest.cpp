@@ -7,6 +7,7 @@
 
 #include "main/Program.h"
 #include "platform/Random.h"
+#include "platform/core/ScreenAccess.h"
 #include "start/TStartForm.h"
 
 using platform::SoundMode;
@@ -57,10 +58,10 @@ TEST_F(CalendarTest, KeyStepClosesOnKeyCode27AndOnNoOtherCode)
             if (code == platform::key::Escape)
                 continue;
             calendar().FormKeyDown(code);
-            ASSERT_FALSE(calendar().closePending()) << "key code " << code << " closed it";
+            ASSERT_FALSE(platform::ScreenAccess::closePending(calendar())) << "key code " << code << " closed it";
         }
         calendar().FormKeyDown(platform::key::Escape);
-        EXPECT_TRUE(calendar().closePending());
+        EXPECT_TRUE(platform::ScreenAccess::closePending(calendar()));
     }, true);
     EXPECT_FALSE(calendar().isShowing());
 }

@@ -4,6 +4,7 @@
 
 #include "StartFixture.h"
 
+#include "platform/core/ElementAccess.h"
 #include "platform/display/ElementWidget.h"
 #include "shooter2/InfoAddresses.h"
 #include "shooter2/TForm2.h"
@@ -28,6 +29,11 @@ int inkedPoints(const QImage& display, const QRect& area)
         for (int x = area.left(); x <= area.right(); ++x)
             inked += qGray(display.pixel(x, y)) < 128;
     return inked;
+}
+
+bool hasFocus(const platform::PushButton& button)
+{
+    return platform::ElementAccess::widget(button)->widget().hasFocus();
 }
 
 // Opens the dialog from the Info button and runs `inside` while it is open.
@@ -83,7 +89,7 @@ TEST(InfoDialog, LooksLikeItsDescription)
     withDialog(h, [&](TForm2& dialog) {
         const auto* ok = dialog.findAs<platform::PushButton>("Button1");
         ASSERT_NE(ok, nullptr);
-        EXPECT_TRUE(ok->widget()->widget().hasFocus());
+        EXPECT_TRUE(hasFocus(*ok));
         EXPECT_TRUE(ok->isDefault() && ok->isCancel());
 
         const QImage display = h.grab();
@@ -150,10 +156,10 @@ TEST(InfoDialog, OkKeepsTheKeyboardFocusWhateverElseIsClicked)
             clicks.push_back(centreOf(dialog, name));
         for (const QPoint& at : clicks) {
             h.click(at.x(), at.y());
-            EXPECT_TRUE(ok->widget()->widget().hasFocus()) << "after a click at " << at.x() << "," << at.y();
+            EXPECT_TRUE(hasFocus(*ok)) << "after a click at " << at.x() << "," << at.y();
             h.clickThroughWindow(at.x(), at.y());
-            EXPECT_TRUE(ok->widget()->widget().hasFocus()) << "after a click at " << at.x() << "," << at.y()
-                                                  << " from the window system";
+            EXPECT_TRUE(hasFocus(*ok)) << "after a click at " << at.x() << "," << at.y()
+                                       << " from the window system";
         }
         h.key(Qt::Key_Space);
         EXPECT_EQ(okPresses, 1) << "Space did not press Ok";

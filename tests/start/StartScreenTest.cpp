@@ -3,6 +3,7 @@
 
 #include "StartFixture.h"
 
+#include "platform/core/ScreenAccess.h"
 #include "start/TStartForm.h"
 
 #include <QDir>
@@ -42,7 +43,7 @@ TEST(StartScreen, ShowsItsPicturesInOrderWithTheirPlacesCursorsAndAnimationsOn)
     ASSERT_TRUE(screen.isShowing());
     EXPECT_EQ(windowRect(screen), QRect(0, 0, 800, 600));
 
-    const auto& elements = screen.elements();
+    const auto& elements = platform::ScreenAccess::elements(screen);
     ASSERT_GE(elements.size(), std::size(kPictures));
     for (std::size_t i = 0; i < std::size(kPictures); ++i) {
         const PlacedPicture& want = kPictures[i];

@@ -3,6 +3,7 @@
 #include "platform/core/PlatformImpl.h"
 
 #include "platform/Screen.h"
+#include "platform/core/ScreenAccess.h"
 #include "platform/core/Surroundings.h"
 #include "platform/display/HostWindow.h"
 #include "platform/windows/ScreenWindow.h"
@@ -48,7 +49,7 @@ WindowFrame* PlatformImpl::activeWindow() const
 {
     if (!modals_.empty())
         return modals_.back().window;
-    return mainWindow ? &mainWindow->window() : nullptr;
+    return mainWindow ? &ScreenAccess::window(*mainWindow) : nullptr;
 }
 
 void PlatformImpl::activate(WindowFrame& window, QWidget* focus)
@@ -123,25 +124,25 @@ void PlatformImpl::showScreenModal(Screen& screen)
     info.screen = &screen;
     info.reject = [&screen] { screen.close(); };
     info.accept = info.reject;
-    screen.setModal(true);
-    screen.setClosePending(false);
-    screen.runShowStep();
-    screen.applyFirstShowPosition();
-    auto& window = static_cast<ScreenWindow&>(screen.window());
+    ScreenAccess::setModal(screen, true);
+    ScreenAccess::setClosePending(screen, false);
+    ScreenAccess::runShowStep(screen);
+    ScreenAccess::applyFirstShowPosition(screen);
+    ScreenWindow& window = ScreenAccess::window(screen);
     runModal(window, info, window.focusTarget());
-    screen.setModal(false);
-    screen.setClosePending(false);
+    ScreenAccess::setModal(screen, false);
+    ScreenAccess::setClosePending(screen, false);
 }
 
 void PlatformImpl::requestPendingClose(Screen& screen)
 {
-    screen.setClosePending(true);
+    ScreenAccess::setClosePending(screen, true);
     QTimer::singleShot(0, this, [this, &screen] {
-        if (ending_ || !screen.isModal() || !screen.closePending())
+        if (ending_ || !ScreenAccess::isModal(screen) || !ScreenAccess::closePending(screen))
             return;
-        screen.setClosePending(false);
-        screen.runCloseStep();
-        endModal(screen.window());
+        ScreenAccess::setClosePending(screen, false);
+        ScreenAccess::runCloseStep(screen);
+        endModal(ScreenAccess::window(screen));
     });
 }
 

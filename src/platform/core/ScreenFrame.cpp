@@ -10,6 +10,16 @@ QWidget* display(Platform& platform)
     return PlatformAccess::impl(platform).display();
 }
 
+void runGuarded(Platform& platform, const std::function<void()>& step)
+{
+    PlatformAccess::impl(platform).runGuarded(step);
+}
+
+Screen* mainWindow(Platform& platform)
+{
+    return PlatformAccess::impl(platform).mainWindow;
+}
+
 void showModal(Platform& platform, Screen& screen)
 {
     PlatformAccess::impl(platform).showScreenModal(screen);

@@ -1,7 +1,10 @@
 #pragma once
 // What a screen and its elements need of the frame behind Platform: the
-// display their windows live on, modal showing, a close that waits for the
-// current event, a fresh look at the pointer's shape, and repaints.
+// display their windows live on, the guard around their steps and handlers,
+// the main window, modal showing, a close that waits for the current event, a
+// fresh look at the pointer's shape, and repaints.
+
+#include <functional>
 
 class QRegion;
 class QWidget;
@@ -14,6 +17,10 @@ class Screen;
 namespace frame {
 
 QWidget* display(Platform& platform);
+// Runs a step or handler; an error escaping it is shown in the error box.
+void runGuarded(Platform& platform, const std::function<void()>& step);
+// The screen whose close ends the program; nullptr before the program names it.
+Screen* mainWindow(Platform& platform);
 // Returns when the screen has closed.
 void showModal(Platform& platform, Screen& screen);
 // The close of a modal screen happens after the current event.

@@ -3,6 +3,7 @@
 #include "platform/Element.h"
 #include "platform/Platform.h"
 #include "platform/core/Convert.h"
+#include "platform/core/ElementAccess.h"
 #include "platform/core/ScreenFrame.h"
 #include "platform/display/Canvas.h"
 
@@ -86,13 +87,13 @@ void Surface::paintPart(QPainter& painter, const QRect& part) const
         return element->visible() && part.intersects(toQRect(element->rect()));
     };
     auto next = std::find_if(elements_.begin(), elements_.end(), drawnHere);
-    if (next != elements_.end() && (*next)->paintsBackdrop()) {
+    if (next != elements_.end() && ElementAccess::paintsBackdrop(**next)) {
         // The lowest element lays the background beneath itself, so the
         // background is painted only around it.
         for (const QRect& around : QRegion(part) - toQRect((*next)->rect()))
             painter.fillRect(around, background_);
         Canvas onBackground(painter, background_);
-        (*next)->paint(onBackground);
+        ElementAccess::paint(**next, onBackground);
         ++next;
     } else {
         painter.fillRect(part, background_);
@@ -100,7 +101,7 @@ void Surface::paintPart(QPainter& painter, const QRect& part) const
     Canvas canvas(painter);
     for (; next != elements_.end(); ++next) {
         if (drawnHere(*next))
-            (*next)->paint(canvas);
+            ElementAccess::paint(**next, canvas);
     }
 }
 
@@ -111,14 +112,14 @@ void Surface::noteElementsDrawn(const QRegion& region) const
     const QRegion seen = visibleRegion() & region;
     for (Element* element : elements_) {
         if (seen.intersects(toQRect(element->rect())))
-            element->noteAreaDrawn();
+            ElementAccess::noteAreaDrawn(*element);
     }
 }
 
 Element* Surface::elementAt(QPoint point) const
 {
     const auto found = std::find_if(elements_.rbegin(), elements_.rend(), [&](Element* e) {
-        return e->visible() && e->enabled() && e->hitTest(point.x(), point.y());
+        return e->visible() && e->enabled() && ElementAccess::hitTest(*e, point.x(), point.y());
     });
     return found == elements_.rend() ? nullptr : *found;
 }
@@ -133,7 +134,7 @@ void Surface::mousePressEvent(QMouseEvent* event)
     const MouseEvent press{toMouseButton(event->button()), point.x() - element->left(),
                            point.y() - element->top(), point.x(), point.y()};
     auto handler = element->onMouseDown;
-    platform_.runGuarded([&] { handler(press); });
+    frame::runGuarded(platform_, [&] { handler(press); });
 }
 
 void Surface::mouseReleaseEvent(QMouseEvent* event)
@@ -144,7 +145,7 @@ void Surface::mouseReleaseEvent(QMouseEvent* event)
     if (!pressed || elementAt(event->position().toPoint()) != pressed || !pressed->onClick)
         return;
     auto handler = pressed->onClick;
-    platform_.runGuarded([&] { handler(); });
+    frame::runGuarded(platform_, [&] { handler(); });
 }
 
 Qt::CursorShape Surface::cursorAt(QPoint point) const

@@ -2,6 +2,9 @@
 
 #include "platform/Platform.h"
 #include "platform/Screen.h"
+#include "platform/core/ElementAccess.h"
+#include "platform/core/ScreenAccess.h"
+#include "platform/core/ScreenFrame.h"
 #include "platform/display/ElementWidget.h"
 #include "platform/display/Surface.h"
 
@@ -38,22 +41,22 @@ ScreenWindow::ScreenWindow(Screen& screen, QWidget* display, bool framed, const 
 
 QWidget* ScreenWindow::focusTarget() const
 {
-    for (const auto& element : screen_.elements()) {
+    for (const auto& element : ScreenAccess::elements(screen_)) {
         if (auto* button = dynamic_cast<PushButton*>(element.get()); button && button->isDefault())
-            return &button->widget()->widget();
+            return &ElementAccess::widget(*button)->widget();
     }
     return surface_;
 }
 
 void ScreenWindow::pressDefaultOrCancel(bool isEnter) const
 {
-    for (const auto& element : screen_.elements()) {
+    for (const auto& element : ScreenAccess::elements(screen_)) {
         auto* button = dynamic_cast<PushButton*>(element.get());
         if (!button || !button->visible() || !button->enabled() || !button->onClick)
             continue;
         if (isEnter ? button->isDefault() : button->isCancel()) {
             auto handler = button->onClick;
-            screen_.platform().runGuarded([&] { handler(); });
+            frame::runGuarded(screen_.platform(), [&] { handler(); });
             return;
         }
     }
@@ -66,7 +69,7 @@ namespace platform {
 void ScreenWindow::keyPressEvent(QKeyEvent* event)
 {
     const int code = keyCode(*event);
-    screen_.deliverKey(code);
+    ScreenAccess::deliverKey(screen_, code);
     if (code == key::Enter || code == key::Escape)
         pressDefaultOrCancel(code == key::Enter);
     event->accept();
