@@ -31,11 +31,6 @@ PushButton::PushButton(Screen& screen, Surface* surface, const PushButtonSpec& s
 
 PushButton::~PushButton() = default;  // the widget belongs to its parent widget
 
-void PushButton::focus()
-{
-    button_->widget().setFocus();
-}
-
 ElementWidget* PushButton::widget() const
 {
     return button_.get();

@@ -26,7 +26,6 @@ public:
 
     bool isDefault() const { return default_; }
     bool isCancel() const { return cancel_; }
-    void focus();
 
 private:
     ElementWidget* widget() const override;
