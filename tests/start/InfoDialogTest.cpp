@@ -69,7 +69,8 @@ TEST(InfoDialog, LinksOpenExactlyTheirShownTextAndLeaveTheDialogOpen)
 
     const std::string web = InfoWebAddress;
     const std::string mail = InfoMailAddress;
-    EXPECT_EQ(h.surroundings().addressesOpened, (std::vector<std::string>{web, web, "mailto:" + mail, "mailto:hexe@example.org"}));
+    EXPECT_EQ(h.surroundings().addressesOpened,
+              (std::vector<std::string>{web, web, "mailto:" + mail, "mailto:hexe@example.org"}));
     EXPECT_TRUE(h.unanswered().empty());
 }
 

@@ -25,7 +25,7 @@ class PlatformImpl;
 }
 
 struct HarnessOptions {
-    TestWorld world;            // the clock's start, the monitor, when pictures decode
+    TestWorld world;            // the clock, the monitor, the pictures' decoding, the wait for a box left open
     bool writeInfoFlag = true;  // a data.pac that says the info dialog was shown
     bool soundAloud = false;    // the sounds asked for also play on the system's sound output
 };
