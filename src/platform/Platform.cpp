@@ -10,9 +10,7 @@
 #include "platform/windows/ScreenWindow.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
-#include <QUrl>
 
 namespace platform {
 
@@ -73,12 +71,7 @@ void Platform::playSound(const std::string& bareName, SoundMode mode)
 
 void Platform::shellOpen(const std::string& target)
 {
-    if (impl_->options().shellOpen) {
-        impl_->options().shellOpen(target);
-        return;
-    }
-    // The desktop's own handler opens it; no shell stands in between.
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(target)));
+    impl_->surroundings().shellOpen(target);
 }
 
 std::string Platform::settingsFilePath(const std::string& fileName) const

@@ -24,34 +24,18 @@ struct NamePromptResult {
     std::string text;
 };
 
-// When the animated pictures are decoded. What any screen shows is the same
-// either way; only the time it takes differs.
-enum class PictureDecoding {
-    Ahead,            // on a background thread from start-up on, or when first needed if sooner
-    WhenFirstNeeded,  // each when its screen first needs it
-    AtOnce,           // each as its screen is created
-};
-
+// How a run of the program is set up. The world around it (the clock, the
+// monitor, the pictures, sound, the desktop and whoever answers the boxes)
+// is not set here but comes from its surroundings: the real ones, or a
+// test's, in which time passes only when the test advances it.
 struct PlatformOptions {
-    // The display as the system reports it; -1 takes the real primary monitor.
-    int monitorWidth = -1;
-    int monitorHeight = -1;
-    int monitorFrequency = -1;
-    bool refuseDisplayModes = false;  // answer every switch with a failure
-
     // The date the real clock gives as today for the whole run, whatever the
     // system says; the time of day runs on, the date never moves. None: the
     // system's date.
     std::optional<LocalDate> today;
-    bool virtualClock = false;            // tests: time passes only when advanced
-    LocalDateTime virtualStart{2004, 10, 20, 20, 0, 0, 0};
-    bool fullScreen = true;               // the host window at start
-    PictureDecoding pictureDecoding = PictureDecoding::Ahead;
+    bool fullScreen = true;               // the host window at start; else a window of the display's size
     std::string settingsFolder;           // empty: beside the executable
-    // Replaces the desktop's handler for opening a web or mail address.
-    std::function<void(const std::string&)> shellOpen;
-    // Tests: pictures, sound, display modes and the answers to boxes come
-    // from here instead. None: the real ones.
+    // The world the run meets instead of the real one. None: the real one.
     std::shared_ptr<Surroundings> surroundings;
 };
 

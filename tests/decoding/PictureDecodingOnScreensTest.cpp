@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-using platform::PictureDecoding;
+using PictureDecoding = platform::GifDecodingPool::When;
 
 namespace {
 
@@ -20,7 +20,7 @@ namespace {
 std::vector<QImage> screensAsShown(PictureDecoding decoding)
 {
     HarnessOptions options;
-    options.platform.pictureDecoding = decoding;
+    options.world.pictureDecoding = decoding;
     ProgramHarness h(options);
     h.start();
     std::vector<QImage> seen;
@@ -52,7 +52,7 @@ TEST(PictureDecodingOnScreens, everyScreenShowsTheSameFramesWhenItsPicturesWereD
         const char* what;
         PictureDecoding decoding;
     } cases[] = {
-        {"each when its screen first needs it", PictureDecoding::WhenFirstNeeded},
+        {"each when its screen first needs it", PictureDecoding::FirstNeeded},
         {"ahead in the background, or when needed first", PictureDecoding::Ahead},
     };
     for (const auto& c : cases) {

@@ -29,7 +29,7 @@ TEST(StartUp, SwitchesTheDisplayAndRestoresItWhenTheStartScreenCloses)
 TEST(StartUp, RefusedSwitchRunsTheCloseStepDuringCreationAndStartUpGoesOn)
 {
     HarnessOptions options;
-    options.platform.refuseDisplayModes = true;
+    options.world.refusesDisplayModes = true;
     ProgramHarness h(options);
     h.start();
 

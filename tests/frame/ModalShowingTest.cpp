@@ -78,6 +78,24 @@ TEST_F(FrameTest, ModalScreenWhoseCloseStepFailsStillCloses)
     EXPECT_FALSE(modal.isShowing());
 }
 
+// A test whose answer leaves a window open would wait for ever: after a while
+// of real time the window is noted as unanswered and closed. The wait belongs
+// to one showing: a window answered at once leaves none behind for the next.
+TEST(LeftOpen, AWindowItsAnswerLeftOpenIsNotedAndClosedAndOnlyThatOne)
+{
+    HarnessOptions options;
+    options.world.closeLeftOpenAfter = std::chrono::milliseconds(300);
+    ProgramHarness h(options);
+    h.answerNext([](ModalInfo& box) { box.accept(); });
+    h.platform().messageBox("Erst");
+    h.answerNext([](ModalInfo&) {});
+    h.platform().messageBox("Dann");
+
+    ASSERT_EQ(h.unanswered().size(), 1u);
+    EXPECT_EQ(h.unanswered().front().text, "Dann");
+    EXPECT_EQ(h.pendingAnswers(), 0);
+}
+
 struct PositionCase {
     int monitorWidth;
     int monitorHeight;
@@ -92,9 +110,9 @@ TEST_P(FirstShowPositionTest, FullScreensAreCentredOnTheDisplayAtTheirFirstShowi
 {
     const PositionCase c = GetParam();
     HarnessOptions options;
-    options.platform.monitorWidth = c.monitorWidth;
-    options.platform.monitorHeight = c.monitorHeight;
-    options.platform.refuseDisplayModes = c.refuse;
+    options.world.monitor.width = c.monitorWidth;
+    options.world.monitor.height = c.monitorHeight;
+    options.world.refusesDisplayModes = c.refuse;
     ProgramHarness h(options);
     h.platform().setDisplayMode(800, 600, 60);
     platform::Screen::Options mainOptions;

@@ -20,14 +20,14 @@ void CalendarTest::TearDown()
 void CalendarTest::startOn(int day)
 {
     HarnessOptions options;
-    options.platform.virtualStart = {2004, 10, day, 20, 0, 0, 0};
+    options.world.clockStart = {2004, 10, day, 20, 0, 0, 0};
     harness_ = std::make_unique<ProgramHarness>(options);
     h().start();
 }
 
 void CalendarTest::moveDateTo(int day, int month)
 {
-    h().impl().virtualClock()->setLocalStart({2004, month, day, 20, 0, 0, 0});
+    h().clock().setLocalStart({2004, month, day, 20, 0, 0, 0});
 }
 
 void CalendarTest::onCalendar(const std::function<void()>& body, bool bodyCloses)

@@ -66,7 +66,7 @@ TEST_P(DateRule, KalenderButtonOpensTheCalendarOnlyOnItsDays)
     const DateCase& date = GetParam();
     const LocaleScope locale(date.locale);
     HarnessOptions options;
-    options.platform.virtualStart = date.now;
+    options.world.clockStart = date.now;
     ProgramHarness h(options);
     h.start();
 

@@ -56,10 +56,7 @@ QRect displayRectOf(const TForm2& dialog, const char* name)
 
 TEST(InfoDialog, LinksOpenExactlyTheirShownTextAndLeaveTheDialogOpen)
 {
-    std::vector<std::string> opened;
-    HarnessOptions options;
-    options.platform.shellOpen = [&](const std::string& target) { opened.push_back(target); };
-    ProgramHarness h(options);
+    ProgramHarness h;
     h.start();
 
     withDialog(h, [&](TForm2& dialog) {
@@ -78,7 +75,8 @@ TEST(InfoDialog, LinksOpenExactlyTheirShownTextAndLeaveTheDialogOpen)
 
     const std::string web = InfoWebAddress;
     const std::string mail = InfoMailAddress;
-    EXPECT_EQ(opened, (std::vector<std::string>{web, web, "mailto:" + mail, "mailto:hexe@example.org"}));
+    EXPECT_EQ(h.surroundings().addressesOpened,
+              (std::vector<std::string>{web, web, "mailto:" + mail, "mailto:hexe@example.org"}));
     EXPECT_TRUE(h.unanswered().empty());
 }
 
@@ -136,9 +134,7 @@ TEST(InfoDialog, LooksLikeItsDescription)
 // still presses it.
 TEST(InfoDialog, OkKeepsTheKeyboardFocusWhateverElseIsClicked)
 {
-    HarnessOptions options;
-    options.platform.shellOpen = [](const std::string&) {};
-    ProgramHarness h(options);
+    ProgramHarness h;
     h.start();
     int okPresses = 0;
     pressStartButton(h, "Image4", [&](ModalInfo& modal) {

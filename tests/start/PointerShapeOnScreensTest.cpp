@@ -42,9 +42,7 @@ TEST(PointerShapeOnScreens, HandOverTheStartButtonsArrowOverPicturesAndBlack)
 
 TEST(PointerShapeOnScreens, InfoDialogShowsTheHandOnlyOverItsLinksAlsoAfterALinkWasClicked)
 {
-    HarnessOptions options;
-    options.platform.shellOpen = [](const std::string&) {};
-    ProgramHarness h(options);
+    ProgramHarness h;
     h.start();
     pressStartButton(h, "Image4", [&](ModalInfo& dialog) {
         const TForm2& form = *h.program().Form2;

@@ -107,7 +107,7 @@ TEST_P(StartButton, ActsOnThePressOfAnyMouseButton)
 {
     const auto [button, mouse] = GetParam();
     HarnessOptions options;
-    options.platform.virtualStart = {2004, 10, 20, 18, 0, 0, 0};
+    options.world.clockStart = {2004, 10, 20, 18, 0, 0, 0};
     ProgramHarness h(options);
     h.start();
 

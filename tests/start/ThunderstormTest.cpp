@@ -141,7 +141,7 @@ TEST(Thunderstorm, LightningStartsPlayingAtTheFirstFlashSeen)
 TEST(Thunderstorm, GoesOnBehindTheGameScreenAndAMessageBox)
 {
     HarnessOptions options;
-    options.platform.virtualStart = {2004, 11, 1, 12, 0, 0, 0};  // the calendar says no
+    options.world.clockStart = {2004, 11, 1, 12, 0, 0, 0};  // the calendar says no
     ProgramHarness h(options);
     h.platform().random().seed(seedForDraws(".F..F"));
     h.start();

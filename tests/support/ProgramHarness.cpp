@@ -16,26 +16,22 @@ char* fakeArgv[] = {fakeName, nullptr};
 }  // namespace
 
 ProgramHarness::ProgramHarness(HarnessOptions options)
+    : surroundings_(std::make_shared<TestSurroundings>(options.world))
 {
     // A test that pressed and never released leaves the button held for the
     // test library; this program starts with no button held.
     QTestPrivate::qtestMouseButtons = Qt::NoButton;
-    options.platform.virtualClock = true;
-    options.platform.fullScreen = false;
-    options.platform.settingsFolder = folder_.path().toStdString();
     surroundings_->soundAloud = options.soundAloud;
-    options.platform.surroundings = surroundings_;
-    if (options.platform.monitorWidth < 0) {
-        options.platform.monitorWidth = 1024;
-        options.platform.monitorHeight = 768;
-        options.platform.monitorFrequency = 75;
-    }
     if (options.writeInfoFlag) {
         QFile file(dataPac());
         file.open(QIODevice::WriteOnly);
         file.write("[settings]\r\ninfo=1\r\n");
     }
-    platform_ = std::make_unique<platform::Platform>(fakeArgc, fakeArgv, options.platform);
+    platform::PlatformOptions run;
+    run.fullScreen = false;  // a window of the display's own size, whatever the offscreen screen is
+    run.settingsFolder = folder_.path().toStdString();
+    run.surroundings = surroundings_;
+    platform_ = std::make_unique<platform::Platform>(fakeArgc, fakeArgv, run);
     program_ = std::make_unique<Program>(*platform_);
 }
 
@@ -58,7 +54,7 @@ platform::PlatformImpl& ProgramHarness::impl()
 
 void ProgramHarness::advance(platform::Millis milliseconds)
 {
-    impl().virtualClock()->advance(milliseconds);
+    clock().advance(milliseconds);
 }
 
 platform::Millis ProgramHarness::now()

@@ -1,7 +1,8 @@
 #pragma once
-// Drives the real program on the real platform: offscreen, on the virtual
-// clock, with input given at display coordinates through the real view and
-// modal windows answered from inside their nested loops.
+// Drives the real program on the real platform in a world of the test's:
+// offscreen in a window of its own, on the virtual clock, with input given at
+// display coordinates through the real view and modal windows answered from
+// inside their nested loops.
 //
 //   ProgramHarness h;                       // data.pac in a fresh folder
 //   h.answerNext([](ModalInfo& box) { ...; box.accept(); });
@@ -21,11 +22,10 @@
 
 namespace platform {
 class PlatformImpl;
-class VirtualClock;
 }
 
 struct HarnessOptions {
-    platform::PlatformOptions platform;
+    TestWorld world;            // the clock, the monitor, the pictures' decoding, the wait for a box left open
     bool writeInfoFlag = true;  // a data.pac that says the info dialog was shown
     bool soundAloud = false;    // the sounds asked for also play on the system's sound output
 };
@@ -40,6 +40,8 @@ public:
     platform::PlatformImpl& impl();
     // What the program asked of the world around it, and the pictures a test gives it.
     TestSurroundings& surroundings() { return *surroundings_; }
+    // The program's clock, which moves only when the test advances it.
+    platform::VirtualClock& clock() { return surroundings_->clock(); }
     Program& program() { return *program_; }
 
     void advance(platform::Millis milliseconds);
@@ -80,9 +82,8 @@ public:
     QPoint viewPoint(int x, int y);
 
 private:
-
     QTemporaryDir folder_;
-    std::shared_ptr<TestSurroundings> surroundings_ = std::make_shared<TestSurroundings>();
+    std::shared_ptr<TestSurroundings> surroundings_;
     std::unique_ptr<platform::Platform> platform_;
     std::unique_ptr<Program> program_;
 };

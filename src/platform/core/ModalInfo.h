@@ -6,6 +6,7 @@
 #include <functional>
 
 class QLineEdit;
+class QObject;
 
 namespace platform {
 
@@ -19,6 +20,9 @@ struct ModalInfo {
     QString caption;
     QString text;                   // the box's text or the prompt
     WindowFrame* window = nullptr;
+    // Lives as long as this showing of the window: what is to happen only
+    // while it is open (a timer) takes it as its context.
+    QObject* showing = nullptr;
     Screen* screen = nullptr;       // for modal screens
     QLineEdit* edit = nullptr;      // for the name prompt
     std::function<void()> accept;   // OK (boxes, prompt)

@@ -8,8 +8,6 @@
 #include "platform/core/ToolkitWarmUp.h"
 #include "platform/display/HostWindow.h"
 #include "platform/sound/StreamIdentity.h"
-#include "platform/time/RealClock.h"
-#include "platform/time/VirtualClock.h"
 #include "platform/windows/MessageBoxWindow.h"
 #include "platform/windows/ScreenWindow.h"
 
@@ -18,7 +16,6 @@
 #include <QFile>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
@@ -72,32 +69,14 @@ void useClassicLook(QApplication& app)
     app.setFont(toQFont(Font{}));
 }
 
-QSize monitorSize(const PlatformOptions& options)
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize real = screen ? screen->size() : QSize(800, 600);
-    return {options.monitorWidth > 0 ? options.monitorWidth : real.width(),
-            options.monitorHeight > 0 ? options.monitorHeight : real.height()};
-}
-
-int monitorFrequency(const PlatformOptions& options)
-{
-    if (options.monitorWidth > 0)
-        return options.monitorFrequency;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? static_cast<int>(screen->refreshRate() + 0.5) : -1;
-}
-
 constexpr int kBadMode = -2;  // the code a display gives for a mode it cannot run
 
-GifDecodingPool::When decodingTime(PictureDecoding decoding)
+// The world the options name, or the real one.
+std::shared_ptr<Surroundings> surroundingsOf(const PlatformOptions& options)
 {
-    switch (decoding) {
-    case PictureDecoding::WhenFirstNeeded: return GifDecodingPool::When::FirstNeeded;
-    case PictureDecoding::AtOnce: return GifDecodingPool::When::AtOnce;
-    case PictureDecoding::Ahead: break;
-    }
-    return GifDecodingPool::When::Ahead;
+    if (options.surroundings)
+        return options.surroundings;
+    return std::make_shared<RealSurroundings>(options.today);
 }
 
 // The program's icon in every size the artwork offers, for the window system
@@ -126,32 +105,22 @@ WindowFrame* windowOf(QObject* object)
 
 PlatformImpl::PlatformImpl(int& argc, char** argv, PlatformOptions options)
     : options_(std::move(options)),
-      surroundings_(options_.surroundings),
-      gifs_(decodingTime(options_.pictureDecoding))
+      surroundings_(surroundingsOf(options_)),
+      gifs_(surroundings_->pictureDecoding())
 {
-    if (!surroundings_)
-        surroundings_ = std::make_shared<RealSurroundings>();
     QApplication& app = application(argc, argv);
     warmUp_ = std::make_unique<ToolkitWarmUp>();
     app.setQuitOnLastWindowClosed(false);
     useClassicLook(app);
-    if (options_.virtualClock) {
-        auto clock = std::make_unique<VirtualClock>(options_.virtualStart);
-        virtualClock_ = clock.get();
-        clock_ = std::move(clock);
-    } else {
-        clock_ = std::make_unique<RealClock>(options_.today);
-    }
-    options_.monitorWidth = monitorSize(options_).width();
-    options_.monitorHeight = monitorSize(options_).height();
-    options_.monitorFrequency = monitorFrequency(options_);
+    clock_ = surroundings_->makeClock();
+    monitor_ = surroundings_->monitor();
 
     display_ = std::make_unique<QWidget>();
     display_->setAutoFillBackground(true);
     QPalette displayPalette = display_->palette();
     displayPalette.setColor(QPalette::Window, Qt::black);  // only the bars and the desktop
     display_->setPalette(displayPalette);
-    display_->resize(options_.monitorWidth, options_.monitorHeight);
+    display_->resize(monitor_.width, monitor_.height);
     host_ = std::make_unique<HostWindow>(display_.get());
     host_->onCloseRequest = [this] { routeCloseRequest(); };
     host_->pointerShape().activeWindow = [this] { return activeWindow(); };
@@ -194,12 +163,11 @@ void PlatformImpl::showProgramIcon()
 
 int PlatformImpl::setDisplayMode(int width, int height, int frequency)
 {
-    surroundings_->displayModeRequested(width, height, frequency);
-    if (options_.refuseDisplayModes)
+    if (!surroundings_->allowsDisplayMode(width, height, frequency))
         return kBadMode;
     const bool program = QSize(width, height) == programDisplaySize && frequency == 60;
-    const bool monitor = width == options_.monitorWidth && height == options_.monitorHeight
-        && (frequency == options_.monitorFrequency || frequency == -1);
+    const bool monitor = width == monitor_.width && height == monitor_.height
+        && (frequency == monitor_.frequency || frequency == -1);
     if (!program && !monitor)
         return kBadMode;
     displayInMode_ = program;
@@ -210,7 +178,7 @@ int PlatformImpl::setDisplayMode(int width, int height, int frequency)
 
 int PlatformImpl::displayFrequency() const
 {
-    return displayInMode_ ? 60 : options_.monitorFrequency;
+    return displayInMode_ ? 60 : monitor_.frequency;
 }
 
 QSize PlatformImpl::displaySize() const
@@ -226,7 +194,7 @@ void PlatformImpl::setTitle(const std::string& text)
 
 bool PlatformImpl::showsFullScreen() const
 {
-    return options_.fullScreen && !options_.virtualClock;
+    return options_.fullScreen;
 }
 
 void PlatformImpl::ensureHostShown()

@@ -5,6 +5,7 @@
 
 #include "platform/Platform.h"
 #include "platform/core/ModalInfo.h"
+#include "platform/core/Surroundings.h"
 #include "platform/picture/GifDecodingPool.h"
 
 #include <QObject>
@@ -22,8 +23,6 @@ namespace platform {
 
 class ToolkitWarmUp;
 class HostWindow;
-class Surroundings;
-class VirtualClock;
 class WindowFrame;
 
 class PlatformImpl final : public QObject {
@@ -32,7 +31,6 @@ public:
     ~PlatformImpl() override;
 
     Clock& clock() { return *clock_; }
-    VirtualClock* virtualClock() const { return virtualClock_; }
     Random& random() { return random_; }
     const PlatformOptions& options() const { return options_; }
     // The animated pictures' decodings, shared by the elements that show the
@@ -49,8 +47,8 @@ public:
     int displayFrequency() const;
     QSize displaySize() const;
     void ensureHostShown();
-    // The host starts full screen (the program's own run) rather than as
-    // an ordinary window of the display's size (tests, windowed start).
+    // The host starts full screen rather than as an ordinary window of the
+    // display's size (a windowed start).
     bool showsFullScreen() const;
     // Something under the pointer may have changed: an element moved, showed,
     // hid or changed its state, or a window opened or closed.
@@ -93,7 +91,6 @@ private:
     void noteFirstFrame(const QObject* watched, const QEvent& event);
     void showProgramIcon();
     void modalOpened(ModalInfo info);
-    void closeIfStuck(QEventLoop& loop, const ModalInfo& info);
     void activate(WindowFrame& window, QWidget* focus);
     void installTerminationHandlers();
     // An error during the end of the session: one line on stderr, exit status 1.
@@ -102,7 +99,7 @@ private:
     PlatformOptions options_;
     std::unique_ptr<ToolkitWarmUp> warmUp_;
     std::unique_ptr<Clock> clock_;
-    VirtualClock* virtualClock_ = nullptr;
+    DisplayMode monitor_;
     Random random_;
     std::unique_ptr<QWidget> display_;
     std::unique_ptr<HostWindow> host_;

@@ -78,9 +78,8 @@ void PlatformImpl::runModal(WindowFrame& window, ModalInfo info, QWidget* focus)
     activate(window, focus);
     refreshPointerShape();
     info.window = &window;
+    info.showing = &loop;
     QTimer::singleShot(0, this, [this, info] { modalOpened(info); });
-    if (virtualClock_)
-        closeIfStuck(loop, info);
     loop.exec();
     window.hide();
     const QPointer<QWidget> previousFocus = modals_.back().previousFocus;
@@ -90,14 +89,6 @@ void PlatformImpl::runModal(WindowFrame& window, ModalInfo info, QWidget* focus)
     refreshPointerShape();
     if (terminating_)
         QTimer::singleShot(0, this, [this] { routeCloseRequest(); });
-}
-
-void PlatformImpl::closeIfStuck(QEventLoop& loop, const ModalInfo& info)
-{
-    // On the virtual clock nobody sits at the screen: a window that an answer
-    // left open would wait for ever. After a minute of real time the
-    // surroundings hear of it and close it.
-    QTimer::singleShot(60'000, &loop, [this, copy = info]() mutable { surroundings_->modalLeftOpen(copy); });
 }
 
 void PlatformImpl::endModal(const WindowFrame& window)
