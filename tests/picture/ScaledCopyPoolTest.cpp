@@ -61,6 +61,12 @@ QImage drawnFresh(const QImage& picture, const QTransform& transform, int frame 
     return drawn(ScaledImageCache(roomy), picture, transform, frame, clip, beneath);
 }
 
+// What a picture scaled from `from` to `to` needs besides its copies.
+std::size_t tablesOf(QSize from, QSize to)
+{
+    return BilinearScale(from, to).bytes();
+}
+
 // `other` drawn until every other picture is idle and its copy has taken their place.
 void drawUntilOthersIdle(const ScaledImageCache& other, const QTransform& transform)
 {
@@ -183,9 +189,11 @@ TEST(ScaledCopyPool, AFrameDrawnAfterItsCopyGaveWayEqualsAFreshDrawing)
 {
     const QTransform transform = QTransform::fromTranslate(4.5, 2).scale(1.8, 1.8);
     const QImage picture = framePicture(0);
-    // Room for one picture's copy (its source and its scaled pixels) only.
+    // Room for one picture's copy (its source and its scaled pixels) only,
+    // besides both pictures' tables.
     const std::size_t oneCopy = std::size_t(picture.sizeInBytes()) + 54 * 36 * 4;
-    ScaledCopyPool pool(oneCopy);
+    const std::size_t tables = tablesOf(picture.size(), QSize(54, 36));
+    ScaledCopyPool pool(oneCopy + 2 * tables);
     const ScaledImageCache cache(pool);
     const QImage fromCopy = drawn(cache, picture, transform);
     ASSERT_EQ(pool.copies(), 1U);
@@ -193,7 +201,7 @@ TEST(ScaledCopyPool, AFrameDrawnAfterItsCopyGaveWayEqualsAFreshDrawing)
     const ScaledImageCache other(pool);
     drawUntilOthersIdle(other, transform);
     ASSERT_EQ(pool.copies(), 1U);  // the other picture's copy in its place
-    ASSERT_EQ(pool.bytes(), oneCopy);
+    ASSERT_EQ(pool.bytes(), oneCopy + 2 * tables);
     for (const std::optional<QRect> clip : {std::optional<QRect>(), std::optional<QRect>(QRect(25, 18, 17, 9))}) {
         EXPECT_EQ(drawn(cache, picture, transform, 0, clip), drawnFresh(picture, transform, 0, clip));
     }
@@ -204,7 +212,8 @@ TEST(ScaledCopyPool, CopiesOfPicturesStillPlayingStayWhileAnotherPictureHasNoRoo
 {
     const QTransform transform = QTransform::fromScale(2, 2);
     const QImage picture = framePicture(0);
-    ScaledCopyPool pool(std::size_t(picture.sizeInBytes()) + 60 * 40 * 4);
+    ScaledCopyPool pool(std::size_t(picture.sizeInBytes()) + 60 * 40 * 4
+                        + 2 * tablesOf(picture.size(), QSize(60, 40)));
     const ScaledImageCache playing(pool);
     const ScaledImageCache newcomer(pool);
     for (int round = 0; round < 3 * int(ScaledCopyPool::kIdleAfterDrawings); ++round) {
@@ -251,6 +260,37 @@ TEST(ScaledCopyPool, HoldsNoMoreThanItsBudgetAndStopsGrowingOnceEveryFrameWasSee
     EXPECT_GT(afterShowing.front(), pool.budget() / 2);  // the budget is used, not left empty
     for (std::size_t showing = 1; showing < afterShowing.size(); ++showing)
         EXPECT_EQ(afterShowing[showing], afterShowing[1]) << "after showing " << showing + 1;
+}
+
+TEST(ScaledCopyPool, EveryPictureDrawnCountsItsTablesWithinTheBudgetAndCopiesGiveWayToThem)
+{
+    const QImage picture = framePicture(0);
+    const std::size_t copy = std::size_t(picture.sizeInBytes()) + 60 * 40 * 4;
+    const std::size_t tables = tablesOf(picture.size(), QSize(60, 40));
+    ScaledCopyPool pool(copy + tables + tables / 2);
+    auto first = std::make_unique<ScaledImageCache>(pool);
+    drawn(*first, picture, QTransform::fromScale(2, 2));
+    ASSERT_EQ(pool.copies(), 1U);
+    EXPECT_EQ(pool.bytes(), copy + tables);
+
+    // Scaled anew, the tables of the old scale go with its copy.
+    drawn(*first, picture, QTransform::fromScale(1.5, 1.5));
+    EXPECT_EQ(pool.bytes(), std::size_t(picture.sizeInBytes()) + 45 * 30 * 4 + tablesOf(picture.size(), QSize(45, 30)));
+    drawn(*first, picture, QTransform::fromScale(2, 2));
+    ASSERT_EQ(pool.copies(), 1U);
+
+    // A second picture, still playing beside the first, has no room for its
+    // tables but where the first one's copy was: the copy gives way, and the
+    // second is drawn as freshly.
+    const ScaledImageCache second(pool);
+    const QImage other = framePicture(3);
+    EXPECT_EQ(drawn(second, other, QTransform::fromScale(2, 2), 3), drawnFresh(other, QTransform::fromScale(2, 2), 3));
+    EXPECT_EQ(pool.copies(), 0U);
+    EXPECT_EQ(pool.bytes(), 2 * tables);
+    EXPECT_EQ(drawn(*first, picture, QTransform::fromScale(2, 2)), drawnFresh(picture, QTransform::fromScale(2, 2)));
+
+    first.reset();
+    EXPECT_EQ(pool.bytes(), tables);
 }
 
 TEST(ScaledCopyPool, APictureGoneOrScaledAnewLeavesNoCopyBehind)

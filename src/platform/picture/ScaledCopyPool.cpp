@@ -54,8 +54,23 @@ void ScaledCopyPool::keep(const void* owner, const Look& look, const QImage& sou
     copies_.push_back({owner, look, source, std::move(scaled), bytes});
 }
 
+void ScaledCopyPool::keepTables(const void* owner, std::size_t bytes)
+{
+    std::size_t& kept = tableBytes_[owner];
+    bytes_ -= kept;
+    kept = 0;
+    makeRoom(bytes);
+    dropOldestUntilRoomFor(bytes);
+    kept = bytes;
+    bytes_ += bytes;
+}
+
 void ScaledCopyPool::forget(const void* owner)
 {
+    if (const auto tables = tableBytes_.find(owner); tables != tableBytes_.end()) {
+        bytes_ -= tables->second;
+        tableBytes_.erase(tables);
+    }
     for (auto copy = copies_.begin(); copy != copies_.end();) {
         const auto next = std::next(copy);
         if (copy->owner == owner)
@@ -69,6 +84,12 @@ bool ScaledCopyPool::idle(const void* owner) const
 {
     const auto found = lastDrawing_.find(owner);
     return found == lastDrawing_.end() || drawings_ - found->second > kIdleAfterDrawings;
+}
+
+void ScaledCopyPool::dropOldestUntilRoomFor(std::size_t bytes)
+{
+    while (!copies_.empty() && bytes_ + bytes > budget_)
+        drop(copies_.begin());
 }
 
 void ScaledCopyPool::drop(std::list<Copy>::iterator copy)

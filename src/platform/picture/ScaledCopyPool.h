@@ -13,6 +13,9 @@
 // copies of pictures still playing stay, so pictures playing together do
 // not drive each other's copies out in turn and scale them over and over.
 //
+// What a picture needs to scale at all, its tables (BilinearScale), counts
+// within the same budget: copies give way to them.
+//
 // Calls are made on the event thread.
 
 #include <QImage>
@@ -56,7 +59,11 @@ public:
     // Keeps a copy; call after makeRoom said yes. The source is kept as drawn:
     // the picture's next change writes into pixels of its own.
     void keep(const void* owner, const Look& look, const QImage& source, QImage scaled);
-    // Drops every copy of `owner`'s picture.
+    // Counts `bytes` of tables for `owner`'s picture, in place of those it
+    // had; room is made from idle pictures' copies first, then from the
+    // oldest copies, since a picture that draws cannot do without them.
+    void keepTables(const void* owner, std::size_t bytes);
+    // Drops every copy and the tables of `owner`'s picture.
     void forget(const void* owner);
 
     std::size_t bytes() const { return bytes_; }
@@ -74,12 +81,14 @@ private:
 
     bool idle(const void* owner) const;
     void drop(std::list<Copy>::iterator copy);
+    void dropOldestUntilRoomFor(std::size_t bytes);
 
     const std::size_t budget_;
     std::size_t bytes_ = 0;
     std::uint64_t drawings_ = 0;
     std::list<Copy> copies_;
     std::map<const void*, std::uint64_t> lastDrawing_;  // by owner
+    std::map<const void*, std::size_t> tableBytes_;     // by owner
 };
 
 }  // namespace platform

@@ -76,6 +76,7 @@ void ScaledImageCache::drawScaled(QPainter& painter, QPoint topLeft, const QImag
     if (!scale_ || scale_->to() != area.size() || scale_->from() != image.size()) {
         pool_.forget(this);
         scale_.emplace(image.size(), area.size());
+        pool_.keepTables(this, scale_->bytes());
     }
     painter.save();
     // Put down in device pixels: whatever maps the painter's coordinates
