@@ -1,8 +1,8 @@
-// The scaled copies of all pictures share one budget: a picture whose copy
-// gave way, or that never got one, is scaled where it is repainted and looks
-// exactly as it did from its copy; and however long pictures play, the pool
-// holds no more than its budget and stops growing once each picture's frames
-// have been seen.
+// The scaled copies of all pictures share one budget with the tables they are
+// scaled by: a picture whose copy gave way, or that never got one, is scaled
+// where it is repainted and looks exactly as it did from its copy; and however
+// long pictures play, the pool holds no more than its budget and stops growing
+// once each picture's frames have been seen.
 
 #include "platform/picture/BilinearScaling.h"
 #include "platform/picture/ScaledCopyPool.h"
@@ -189,9 +189,8 @@ TEST(ScaledCopyPool, AFrameDrawnAfterItsCopyGaveWayEqualsAFreshDrawing)
 {
     const QTransform transform = QTransform::fromTranslate(4.5, 2).scale(1.8, 1.8);
     const QImage picture = framePicture(0);
-    // Room for one picture's copy (its source and its scaled pixels) only,
-    // besides both pictures' tables.
-    const std::size_t oneCopy = std::size_t(picture.sizeInBytes()) + 54 * 36 * 4;
+    // Room for one picture's scaled copy only, besides both pictures' tables.
+    const std::size_t oneCopy = 54 * 36 * 4;
     const std::size_t tables = tablesOf(picture.size(), QSize(54, 36));
     ScaledCopyPool pool(oneCopy + 2 * tables);
     const ScaledImageCache cache(pool);
@@ -212,8 +211,7 @@ TEST(ScaledCopyPool, CopiesOfPicturesStillPlayingStayWhileAnotherPictureHasNoRoo
 {
     const QTransform transform = QTransform::fromScale(2, 2);
     const QImage picture = framePicture(0);
-    ScaledCopyPool pool(std::size_t(picture.sizeInBytes()) + 60 * 40 * 4
-                        + 2 * tablesOf(picture.size(), QSize(60, 40)));
+    ScaledCopyPool pool(60 * 40 * 4 + 2 * tablesOf(picture.size(), QSize(60, 40)));
     const ScaledImageCache playing(pool);
     const ScaledImageCache newcomer(pool);
     for (int round = 0; round < 3 * int(ScaledCopyPool::kIdleAfterDrawings); ++round) {
@@ -262,20 +260,23 @@ TEST(ScaledCopyPool, HoldsNoMoreThanItsBudgetAndStopsGrowingOnceEveryFrameWasSee
         EXPECT_EQ(afterShowing[showing], afterShowing[1]) << "after showing " << showing + 1;
 }
 
-TEST(ScaledCopyPool, EveryPictureDrawnCountsItsTablesWithinTheBudgetAndCopiesGiveWayToThem)
+TEST(ScaledCopyPool, CountsEachPicturesTablesAndScaledCopiesWithinTheBudgetAndHoldsNoSecondSource)
 {
     const QImage picture = framePicture(0);
-    const std::size_t copy = std::size_t(picture.sizeInBytes()) + 60 * 40 * 4;
+    const std::size_t copy = 60 * 40 * 4;
     const std::size_t tables = tablesOf(picture.size(), QSize(60, 40));
     ScaledCopyPool pool(copy + tables + tables / 2);
     auto first = std::make_unique<ScaledImageCache>(pool);
     drawn(*first, picture, QTransform::fromScale(2, 2));
     ASSERT_EQ(pool.copies(), 1U);
     EXPECT_EQ(pool.bytes(), copy + tables);
+    // The copy is known by its source's fingerprint, so the picture's next
+    // change writes into its pixels in place instead of copying them first.
+    EXPECT_TRUE(picture.isDetached());
 
     // Scaled anew, the tables of the old scale go with its copy.
     drawn(*first, picture, QTransform::fromScale(1.5, 1.5));
-    EXPECT_EQ(pool.bytes(), std::size_t(picture.sizeInBytes()) + 45 * 30 * 4 + tablesOf(picture.size(), QSize(45, 30)));
+    EXPECT_EQ(pool.bytes(), 45 * 30 * 4 + tablesOf(picture.size(), QSize(45, 30)));
     drawn(*first, picture, QTransform::fromScale(2, 2));
     ASSERT_EQ(pool.copies(), 1U);
 

@@ -94,7 +94,7 @@ void ScaledImageCache::putDown(QPainter& painter, QPoint at, const QImage& image
         drawUnfiltered(painter, at, *copy, part);
         return;
     }
-    if (pool_.makeRoom(static_cast<std::size_t>(image.sizeInBytes()) + bytesOf(look.size))) {
+    if (pool_.makeRoom(bytesOf(look.size))) {
         QImage scaled = scale_->part(image, QRect(QPoint(), look.size), look.beneath);
         drawUnfiltered(painter, at, scaled, part);
         pool_.keep(this, look, image, std::move(scaled));
