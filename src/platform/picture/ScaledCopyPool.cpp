@@ -3,6 +3,10 @@
 #include <cstring>
 #include <iterator>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -10,6 +14,19 @@ namespace {
 // window at any monitor size. The copies' sources are not held besides them,
 // so 4 MiB holds about as many copies at 1920 x 1080 as 5 MiB did with them.
 constexpr std::size_t kProgramBudget = std::size_t(4) << 20;
+
+// Copies and the bands scaled without one are large blocks that come and go.
+// The C library hands such blocks to the system and back, but once one is
+// given back it takes blocks up to that size from its heap instead, where a
+// copy freed leaves a hole that only a block that fits fills, and the holes
+// come on top of the budget. Blocks of 128 KiB and more keep going to the
+// system and back.
+void largeBlocksFromTheSystem()
+{
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
 
 constexpr std::uint64_t kPrime1 = 0x9E3779B185EBCA87u;
 constexpr std::uint64_t kPrime2 = 0xC2B2AE3D27D4EB4Fu;
@@ -68,7 +85,7 @@ ScaledCopyPool& ScaledCopyPool::program()
 {
     // Never destroyed: pictures that live until the program's own statics
     // go still hand their copies back to it.
-    static auto* const pool = new ScaledCopyPool(kProgramBudget);
+    static auto* const pool = (largeBlocksFromTheSystem(), new ScaledCopyPool(kProgramBudget));
     return *pool;
 }
 
