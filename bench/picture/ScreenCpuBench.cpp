@@ -184,6 +184,10 @@ int main(int argc, char** argv)
     for (int round = 1; round <= options.rounds; ++round) {
         for (const ScreenRun::Scene scene : {ScreenRun::Scene::Start, ScreenRun::Scene::Calendar}) {
             for (const std::string& program : options.programs) {
+                // A floor runs only on the screen it is the floor of.
+                const std::string other = scene == ScreenRun::Scene::Start ? "calendar" : "start";
+                if (isFloor(program, other))
+                    continue;
                 const ScreenRun::Result result = ScreenRun::measure(program, scene, options.seconds, options.servers);
                 const std::string key = ScreenRun::sceneName(scene) + std::string("|") + program;
                 note(figures[key], result);
