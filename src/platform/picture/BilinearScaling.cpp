@@ -45,12 +45,12 @@ std::vector<std::uint32_t> columnsFor(int from, int to)
 }
 
 // Each column's weight once for each of its four channels.
-std::vector<std::uint8_t> channelWeightsFor(int from, int to)
+std::vector<std::uint16_t> channelWeightsFor(int from, int to)
 {
-    std::vector<std::uint8_t> weights;
+    std::vector<std::uint16_t> weights;
     weights.reserve(static_cast<std::size_t>(std::max(to, 0)) * 4);
     for (int d = 0; d < to; ++d)
-        weights.insert(weights.end(), 4, static_cast<std::uint8_t>(tapFor(d, from, to).weight));
+        weights.insert(weights.end(), 4, static_cast<std::uint16_t>(tapFor(d, from, to).weight));
     return weights;
 }
 
@@ -99,7 +99,7 @@ inline std::uint32_t over(std::uint32_t pixel, std::uint32_t colour)
 // Channel i of `upper` and `lower` blended, weights[i] 256ths of the lower
 // one, rounded down: upper + (lower - upper) * weight / 256.
 WH_WIDEST_VECTORS
-void blendChannels(const std::uint8_t* upper, const std::uint8_t* lower, const std::uint8_t* weights,
+void blendChannels(const std::uint8_t* upper, const std::uint8_t* lower, const std::uint16_t* weights,
                    std::uint8_t* out, std::size_t channels)
 {
     for (std::size_t i = 0; i < channels; ++i)
@@ -110,7 +110,7 @@ void blendChannels(const std::uint8_t* upper, const std::uint8_t* lower, const s
 // pixels of each column put side by side, then blended in one sweep. (Where
 // the two agree, as in flat colour, the blend gives that colour again.) Every pixel gets the bits of
 // `alphaBits` (alpha 255 for a picture laid on black).
-void scaleAcross(const std::uint32_t* row, const std::uint32_t* columns, const std::uint8_t* weights,
+void scaleAcross(const std::uint32_t* row, const std::uint32_t* columns, const std::uint16_t* weights,
                  std::size_t count, std::uint32_t alphaBits, std::uint32_t* left, std::uint32_t* right,
                  std::uint32_t* out)
 {
@@ -170,7 +170,8 @@ BilinearScale::BilinearScale(QSize from, QSize to)
 
 std::size_t BilinearScale::bytes() const
 {
-    return columns_.size() * sizeof(std::uint32_t) + columnWeights_.size() + rows_.size() * sizeof(std::uint32_t);
+    return columns_.size() * sizeof(std::uint32_t) + columnWeights_.size() * sizeof(std::uint16_t)
+           + rows_.size() * sizeof(std::uint32_t);
 }
 
 QImage BilinearScale::part(const QImage& source, QRect part, std::optional<QRgb> beneath) const
@@ -195,7 +196,7 @@ QImage BilinearScale::part(const QImage& source, QRect part, std::optional<QRgb>
         static_cast<std::size_t>(lastRow - firstRow + 1) * width);
     const auto acrossRow = [&](int row) { return &across[static_cast<std::size_t>(row - firstRow) * width]; };
     const auto sides = std::make_unique_for_overwrite<std::uint32_t[]>(2 * width);
-    const std::uint8_t* weights = &columnWeights_[static_cast<std::size_t>(part.left()) * 4];
+    const std::uint16_t* weights = &columnWeights_[static_cast<std::size_t>(part.left()) * 4];
     const std::uint32_t alphaBits = onBlack(beneath) ? 0xff000000u : 0;
     for (int row = firstRow; row <= lastRow; ++row)
         scaleAcross(reinterpret_cast<const std::uint32_t*>(source.constScanLine(row)), columns, weights, width,

@@ -36,7 +36,7 @@ public:
     // (Format_ARGB32_Premultiplied). An opaque source gives an opaque result.
     QImage part(const QImage& source, QRect part, std::optional<QRgb> beneath = std::nullopt) const;
 
-    // What the tables worked out for the two sizes take: 8 bytes a scaled
+    // What the tables worked out for the two sizes take: 12 bytes a scaled
     // column and 4 a scaled row.
     std::size_t bytes() const;
 
@@ -47,8 +47,9 @@ private:
     // column at or before it; the next one weighs in where its weight is not 0.
     std::vector<std::uint32_t> columns_;
     // Each column's weight of that next source column, in 256ths, once for
-    // each of its four channels.
-    std::vector<std::uint8_t> columnWeights_;
+    // each of its four channels, in 16 bits: the blend across multiplies
+    // them as they are, many at a time.
+    std::vector<std::uint16_t> columnWeights_;
     // Each scaled row's source row, shifted up 8 bits, and the next row's weight.
     std::vector<std::uint32_t> rows_;
 };
