@@ -1,5 +1,6 @@
 #include "ScreenRun.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -122,6 +124,36 @@ void stop(int pid)
     waitpid(pid, nullptr, 0);
 }
 
+// Looks at the process every tenth of a second for `seconds`.
+SoundApart sampledFor(double seconds, int pid, int audioServer)
+{
+    SoundApart apart;
+    SoundApart::Sample before = SoundApart::sample(pid, audioServer);
+    const double end = before.wallSeconds + seconds;
+    while (before.wallSeconds < end) {
+        pause(std::min(0.1, end - before.wallSeconds));
+        SoundApart::Sample after = SoundApart::sample(pid, audioServer);
+        apart.add(before, after);
+        before = std::move(after);
+    }
+    return apart;
+}
+
+int startPlayer(const std::string& player, const std::string& file)
+{
+    const int pid = fork();
+    if (pid == 0) {
+        execl(player.c_str(), player.c_str(), file.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return pid;
+}
+
+bool playerShown()
+{
+    return !output("xdotool search --onlyvisible --name \"^first sound player$\" 2>/dev/null").empty();
+}
+
 }  // namespace
 
 const char* ScreenRun::sceneName(Scene scene)
@@ -148,12 +180,29 @@ ScreenRun::Result ScreenRun::measure(const std::string& program, Scene scene, in
     const double programBefore = cpuSecondsOf(pid);
     const double xserverBefore = cpuSecondsOrNone(servers.x);
     const double audioServerBefore = cpuSecondsOrNone(servers.audio);
-    pause(seconds);
+    const SoundApart sound = sampledFor(seconds, pid, servers.audio);
     const double perMinute = 60.0 / seconds;
     const Result result{(cpuSecondsOf(pid) - programBefore) * perMinute,
                         (cpuSecondsOrNone(servers.x) - xserverBefore) * perMinute,
-                        (cpuSecondsOrNone(servers.audio) - audioServerBefore) * perMinute};
+                        (cpuSecondsOrNone(servers.audio) - audioServerBefore) * perMinute, sound};
     stop(pid);
     fs::remove_all(folder);
     return result;
+}
+
+ScreenRun::PlayerResult ScreenRun::measurePlayer(const std::string& player, const std::string& file, double seconds,
+                                                 Servers servers)
+{
+    const int pid = startPlayer(player, file);
+    for (int tries = 0; tries < 100 && !playerShown(); ++tries)
+        pause(0.1);
+    pause(1);  // its device open and streaming, as the program's is once it plays
+    std::system("xdotool search --name '^first sound player$' windowactivate --sync key space >/dev/null 2>&1");
+    const SoundApart::Sample before = SoundApart::sample(pid, servers.audio);
+    pause(seconds);
+    const SoundApart::Sample after = SoundApart::sample(pid, servers.audio);
+    SoundApart apart;
+    apart.add(before, after);
+    stop(pid);
+    return {apart.soundPerMinuteOpen(), apart.audioServerPerMinuteOpen()};
 }

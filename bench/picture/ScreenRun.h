@@ -4,6 +4,8 @@
 // as a user would, then left to play while the CPU time it, the X server and
 // the audio server spend is read from /proc.
 
+#include "SoundApart.h"
+
 #include <string>
 
 class ScreenRun {
@@ -18,8 +20,18 @@ public:
         double programPerMinute;  // CPU seconds per minute of play
         double xserverPerMinute;  // 0 for a server not measured
         double audioServerPerMinute;
+        SoundApart sound;  // the program's own and the sound's share, apart
+    };
+    // The least SDL_mixer player's share while it plays a file once
+    // (bench/sound's first_sound_player, its device open), over as long as
+    // the program's device stays open for that file.
+    struct PlayerResult {
+        double soundPerMinute;        // the player's threads
+        double audioServerPerMinute;  // 0 where not measured
     };
 
     static const char* sceneName(Scene scene);
     static Result measure(const std::string& program, Scene scene, int seconds, Servers servers);
+    static PlayerResult measurePlayer(const std::string& player, const std::string& file, double seconds,
+                                      Servers servers);
 };

@@ -1,8 +1,8 @@
-// The scaled copies of all pictures share one budget: a picture whose copy
-// gave way, or that never got one, is scaled where it is repainted and looks
-// exactly as it did from its copy; and however long pictures play, the pool
-// holds no more than its budget and stops growing once each picture's frames
-// have been seen.
+// The scaled copies of all pictures share one budget with the tables they are
+// scaled by: a picture whose copy gave way, or that never got one, is scaled
+// where it is repainted and looks exactly as it did from its copy; and however
+// long pictures play, the pool holds no more than its budget and stops growing
+// once each picture's frames have been seen.
 
 #include "platform/picture/BilinearScaling.h"
 #include "platform/picture/ScaledCopyPool.h"
@@ -59,6 +59,12 @@ QImage drawnFresh(const QImage& picture, const QTransform& transform, int frame 
 {
     ScaledCopyPool roomy(std::size_t(1) << 20);
     return drawn(ScaledImageCache(roomy), picture, transform, frame, clip, beneath);
+}
+
+// What a picture scaled from `from` to `to` needs besides its copies.
+std::size_t tablesOf(QSize from, QSize to)
+{
+    return BilinearScale(from, to).bytes();
 }
 
 // `other` drawn until every other picture is idle and its copy has taken their place.
@@ -183,9 +189,10 @@ TEST(ScaledCopyPool, AFrameDrawnAfterItsCopyGaveWayEqualsAFreshDrawing)
 {
     const QTransform transform = QTransform::fromTranslate(4.5, 2).scale(1.8, 1.8);
     const QImage picture = framePicture(0);
-    // Room for one picture's copy (its source and its scaled pixels) only.
-    const std::size_t oneCopy = std::size_t(picture.sizeInBytes()) + 54 * 36 * 4;
-    ScaledCopyPool pool(oneCopy);
+    // Room for one picture's scaled copy only, besides both pictures' tables.
+    const std::size_t oneCopy = 54 * 36 * 4;
+    const std::size_t tables = tablesOf(picture.size(), QSize(54, 36));
+    ScaledCopyPool pool(oneCopy + 2 * tables);
     const ScaledImageCache cache(pool);
     const QImage fromCopy = drawn(cache, picture, transform);
     ASSERT_EQ(pool.copies(), 1U);
@@ -193,7 +200,7 @@ TEST(ScaledCopyPool, AFrameDrawnAfterItsCopyGaveWayEqualsAFreshDrawing)
     const ScaledImageCache other(pool);
     drawUntilOthersIdle(other, transform);
     ASSERT_EQ(pool.copies(), 1U);  // the other picture's copy in its place
-    ASSERT_EQ(pool.bytes(), oneCopy);
+    ASSERT_EQ(pool.bytes(), oneCopy + 2 * tables);
     for (const std::optional<QRect> clip : {std::optional<QRect>(), std::optional<QRect>(QRect(25, 18, 17, 9))}) {
         EXPECT_EQ(drawn(cache, picture, transform, 0, clip), drawnFresh(picture, transform, 0, clip));
     }
@@ -204,7 +211,7 @@ TEST(ScaledCopyPool, CopiesOfPicturesStillPlayingStayWhileAnotherPictureHasNoRoo
 {
     const QTransform transform = QTransform::fromScale(2, 2);
     const QImage picture = framePicture(0);
-    ScaledCopyPool pool(std::size_t(picture.sizeInBytes()) + 60 * 40 * 4);
+    ScaledCopyPool pool(60 * 40 * 4 + 2 * tablesOf(picture.size(), QSize(60, 40)));
     const ScaledImageCache playing(pool);
     const ScaledImageCache newcomer(pool);
     for (int round = 0; round < 3 * int(ScaledCopyPool::kIdleAfterDrawings); ++round) {
@@ -251,6 +258,40 @@ TEST(ScaledCopyPool, HoldsNoMoreThanItsBudgetAndStopsGrowingOnceEveryFrameWasSee
     EXPECT_GT(afterShowing.front(), pool.budget() / 2);  // the budget is used, not left empty
     for (std::size_t showing = 1; showing < afterShowing.size(); ++showing)
         EXPECT_EQ(afterShowing[showing], afterShowing[1]) << "after showing " << showing + 1;
+}
+
+TEST(ScaledCopyPool, CountsEachPicturesTablesAndScaledCopiesWithinTheBudgetAndHoldsNoSecondSource)
+{
+    const QImage picture = framePicture(0);
+    const std::size_t copy = 60 * 40 * 4;
+    const std::size_t tables = tablesOf(picture.size(), QSize(60, 40));
+    ScaledCopyPool pool(copy + tables + tables / 2);
+    auto first = std::make_unique<ScaledImageCache>(pool);
+    drawn(*first, picture, QTransform::fromScale(2, 2));
+    ASSERT_EQ(pool.copies(), 1U);
+    EXPECT_EQ(pool.bytes(), copy + tables);
+    // The copy is known by its source's fingerprint, so the picture's next
+    // change writes into its pixels in place instead of copying them first.
+    EXPECT_TRUE(picture.isDetached());
+
+    // Scaled anew, the tables of the old scale go with its copy.
+    drawn(*first, picture, QTransform::fromScale(1.5, 1.5));
+    EXPECT_EQ(pool.bytes(), 45 * 30 * 4 + tablesOf(picture.size(), QSize(45, 30)));
+    drawn(*first, picture, QTransform::fromScale(2, 2));
+    ASSERT_EQ(pool.copies(), 1U);
+
+    // A second picture, still playing beside the first, has no room for its
+    // tables but where the first one's copy was: the copy gives way, and the
+    // second is drawn as freshly.
+    const ScaledImageCache second(pool);
+    const QImage other = framePicture(3);
+    EXPECT_EQ(drawn(second, other, QTransform::fromScale(2, 2), 3), drawnFresh(other, QTransform::fromScale(2, 2), 3));
+    EXPECT_EQ(pool.copies(), 0U);
+    EXPECT_EQ(pool.bytes(), 2 * tables);
+    EXPECT_EQ(drawn(*first, picture, QTransform::fromScale(2, 2)), drawnFresh(picture, QTransform::fromScale(2, 2)));
+
+    first.reset();
+    EXPECT_EQ(pool.bytes(), tables);
 }
 
 TEST(ScaledCopyPool, APictureGoneOrScaledAnewLeavesNoCopyBehind)

@@ -7,7 +7,13 @@
 namespace platform {
 namespace {
 
-using Tap = BilinearScale::Tap;
+// Where a scaled pixel's centre falls between two source pixels: the lower
+// one and the weight of the upper one, in 256ths. At the edges the edge pixel
+// stands alone, with weight 0.
+struct Tap {
+    int lower;
+    std::uint32_t weight;
+};
 
 // Pixel centres kept apart by the scale: scaled pixel d has its centre at
 // (d + 1/2) * from / to in the source, 1/2 less to count from a pixel's centre.
@@ -15,20 +21,54 @@ Tap tapFor(int d, int from, int to)
 {
     const std::int64_t at = (std::int64_t(2 * d + 1) * from * 128) / to - 128;
     if (at <= 0)
-        return {0, 0, 0};
+        return {0, 0};
     const int lower = static_cast<int>(at >> 8);
     if (lower >= from - 1)
-        return {from - 1, from - 1, 0};
-    return {lower, lower + 1, static_cast<std::uint32_t>(at & 255)};
+        return {from - 1, 0};
+    return {lower, static_cast<std::uint32_t>(at & 255)};
 }
 
-std::vector<Tap> tapsFor(int from, int to)
+// The upper source pixel is taken only where it weighs in, so that a tap is
+// its lower pixel and its weight alone.
+int upperOf(int lower, std::uint32_t weight)
 {
-    std::vector<Tap> taps;
-    taps.reserve(static_cast<std::size_t>(std::max(to, 0)));
+    return weight ? lower + 1 : lower;
+}
+
+std::vector<std::uint32_t> columnsFor(int from, int to)
+{
+    std::vector<std::uint32_t> columns;
+    columns.reserve(static_cast<std::size_t>(std::max(to, 0)));
     for (int d = 0; d < to; ++d)
-        taps.push_back(tapFor(d, from, to));
-    return taps;
+        columns.push_back(static_cast<std::uint32_t>(tapFor(d, from, to).lower));
+    return columns;
+}
+
+// Each column's weight once for each of its four channels.
+std::vector<std::uint16_t> channelWeightsFor(int from, int to)
+{
+    std::vector<std::uint16_t> weights;
+    weights.reserve(static_cast<std::size_t>(std::max(to, 0)) * 4);
+    for (int d = 0; d < to; ++d)
+        weights.insert(weights.end(), 4, static_cast<std::uint16_t>(tapFor(d, from, to).weight));
+    return weights;
+}
+
+// A row's tap in one word: its lower row above its weight.
+std::vector<std::uint32_t> rowsFor(int from, int to)
+{
+    std::vector<std::uint32_t> rows;
+    rows.reserve(static_cast<std::size_t>(std::max(to, 0)));
+    for (int d = 0; d < to; ++d) {
+        const Tap tap = tapFor(d, from, to);
+        rows.push_back(static_cast<std::uint32_t>(tap.lower) << 8 | tap.weight);
+    }
+    return rows;
+}
+
+Tap rowTap(std::uint32_t row)
+{
+    return {static_cast<int>(row >> 8), row & 255};
 }
 
 // Every channel of `pixel` times `factor` / 255, rounded as Qt's own
@@ -70,13 +110,14 @@ void blendChannels(const std::uint8_t* upper, const std::uint8_t* lower, const s
 // pixels of each column put side by side, then blended in one sweep. (Where
 // the two agree, as in flat colour, the blend gives that colour again.) Every pixel gets the bits of
 // `alphaBits` (alpha 255 for a picture laid on black).
-void scaleAcross(const std::uint32_t* row, const BilinearScale::Tap* columns, const std::uint16_t* weights,
+void scaleAcross(const std::uint32_t* row, const std::uint32_t* columns, const std::uint16_t* weights,
                  std::size_t count, std::uint32_t alphaBits, std::uint32_t* left, std::uint32_t* right,
                  std::uint32_t* out)
 {
     for (std::size_t i = 0; i < count; ++i) {
-        left[i] = row[columns[i].lower] | alphaBits;
-        right[i] = row[columns[i].upper] | alphaBits;
+        const auto lower = static_cast<int>(columns[i]);
+        left[i] = row[lower] | alphaBits;
+        right[i] = row[upperOf(lower, weights[4 * i])] | alphaBits;
     }
     blendChannels(reinterpret_cast<const std::uint8_t*>(left), reinterpret_cast<const std::uint8_t*>(right), weights,
                   reinterpret_cast<std::uint8_t*>(out), count * 4);
@@ -116,25 +157,21 @@ void layOn(std::uint32_t colour, std::uint32_t* row, std::size_t pixels)
         row[i] = row[i] >> 24 == 255 ? row[i] : over(row[i], colour);
 }
 
-// Each column's weight once for each of its four channels.
-std::vector<std::uint16_t> channelWeightsOf(const std::vector<Tap>& columns)
-{
-    std::vector<std::uint16_t> weights;
-    weights.reserve(columns.size() * 4);
-    for (const Tap& column : columns)
-        weights.insert(weights.end(), 4, static_cast<std::uint16_t>(column.weight));
-    return weights;
-}
-
 }  // namespace
 
 BilinearScale::BilinearScale(QSize from, QSize to)
     : from_(from),
       to_(to),
-      columns_(tapsFor(from.width(), to.width())),
-      columnWeights_(channelWeightsOf(columns_)),
-      rows_(tapsFor(from.height(), to.height()))
+      columns_(columnsFor(from.width(), to.width())),
+      columnWeights_(channelWeightsFor(from.width(), to.width())),
+      rows_(rowsFor(from.height(), to.height()))
 {
+}
+
+std::size_t BilinearScale::bytes() const
+{
+    return columns_.size() * sizeof(std::uint32_t) + columnWeights_.size() * sizeof(std::uint16_t)
+           + rows_.size() * sizeof(std::uint32_t);
 }
 
 QImage BilinearScale::part(const QImage& source, QRect part, std::optional<QRgb> beneath) const
@@ -148,12 +185,13 @@ QImage BilinearScale::part(const QImage& source, QRect part, std::optional<QRgb>
         return result;
     }
     const auto width = static_cast<std::size_t>(part.width());
-    const Tap* columns = &columns_[static_cast<std::size_t>(part.left())];
+    const std::uint32_t* columns = &columns_[static_cast<std::size_t>(part.left())];
     // Each source row the part needs is scaled across once, then rows are
     // blended down: the same sums as blending four neighbours per pixel.
-    const Tap* rows = &rows_[static_cast<std::size_t>(part.top())];
-    const int firstRow = rows[0].lower;
-    const int lastRow = rows[part.height() - 1].upper;
+    const std::uint32_t* rows = &rows_[static_cast<std::size_t>(part.top())];
+    const int firstRow = rowTap(rows[0]).lower;
+    const Tap last = rowTap(rows[part.height() - 1]);
+    const int lastRow = upperOf(last.lower, last.weight);
     const auto across = std::make_unique_for_overwrite<std::uint32_t[]>(
         static_cast<std::size_t>(lastRow - firstRow + 1) * width);
     const auto acrossRow = [&](int row) { return &across[static_cast<std::size_t>(row - firstRow) * width]; };
@@ -165,7 +203,8 @@ QImage BilinearScale::part(const QImage& source, QRect part, std::optional<QRgb>
                     alphaBits, &sides[0], &sides[width], acrossRow(row));
     for (int y = 0; y < part.height(); ++y) {
         auto* out = reinterpret_cast<std::uint32_t*>(result.scanLine(y));
-        blendRows(acrossRow(rows[y].lower), acrossRow(rows[y].upper), rows[y].weight, out, width);
+        const Tap tap = rowTap(rows[y]);
+        blendRows(acrossRow(tap.lower), acrossRow(upperOf(tap.lower, tap.weight)), tap.weight, out, width);
         if (beneath && !alphaBits)
             layOn(*beneath, out, width);
     }

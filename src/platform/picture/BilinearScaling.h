@@ -14,6 +14,7 @@
 #include <QRect>
 #include <QRgb>
 #include <QSize>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -35,20 +36,22 @@ public:
     // (Format_ARGB32_Premultiplied). An opaque source gives an opaque result.
     QImage part(const QImage& source, QRect part, std::optional<QRgb> beneath = std::nullopt) const;
 
-    // Where a scaled pixel's centre falls between two source pixels: the
-    // lower one and the weight of the upper one, in 256ths.
-    struct Tap {
-        int lower;
-        int upper;
-        std::uint32_t weight;
-    };
+    // What the tables worked out for the two sizes take: 12 bytes a scaled
+    // column and 4 a scaled row.
+    std::size_t bytes() const;
 
 private:
     QSize from_;
     QSize to_;
-    std::vector<Tap> columns_;
-    std::vector<std::uint16_t> columnWeights_;  // each column's, once a channel
-    std::vector<Tap> rows_;
+    // Where each scaled column's centre falls in the source: the source
+    // column at or before it; the next one weighs in where its weight is not 0.
+    std::vector<std::uint32_t> columns_;
+    // Each column's weight of that next source column, in 256ths, once for
+    // each of its four channels, in 16 bits: the blend across multiplies
+    // them as they are, many at a time.
+    std::vector<std::uint16_t> columnWeights_;
+    // Each scaled row's source row, shifted up 8 bits, and the next row's weight.
+    std::vector<std::uint32_t> rows_;
 };
 
 }  // namespace platform

@@ -7,11 +7,17 @@
 // repainted, which looks the same (BilinearScaling).
 //
 // A copy is kept by the picture it belongs to (its owner), the frame and the
-// colour beneath, its size and the very pixels it was made from. When the
+// colour beneath, its size and a fingerprint of the pixels it was made from
+// (64 bits mixed from all of them: two different pictures share one with a
+// chance of one in 2^64), so that the pool holds no second copy of the
+// picture's own pixels and the picture changes them in place. When the
 // budget is full, a new copy takes the place only of copies whose pictures
 // have not been drawn for a while (those of a screen no longer on show);
 // copies of pictures still playing stay, so pictures playing together do
 // not drive each other's copies out in turn and scale them over and over.
+//
+// What a picture needs to scale at all, its tables (BilinearScale), counts
+// within the same budget: copies give way to them.
 //
 // Calls are made on the event thread.
 
@@ -50,13 +56,16 @@ public:
     // Notes a drawing of `owner`'s picture and gives the copy of `source` as
     // `look` shows it, or null where none is kept.
     const QImage* find(const void* owner, const Look& look, const QImage& source);
-    // Whether a copy of `bytes` (source and scaled together) may be kept now;
-    // makes room from idle pictures' copies when needed.
+    // Whether a scaled copy of `bytes` may be kept now; makes room from idle
+    // pictures' copies when needed.
     bool makeRoom(std::size_t bytes);
-    // Keeps a copy; call after makeRoom said yes. The source is kept as drawn:
-    // the picture's next change writes into pixels of its own.
+    // Keeps a copy of `source` scaled; call after makeRoom said yes.
     void keep(const void* owner, const Look& look, const QImage& source, QImage scaled);
-    // Drops every copy of `owner`'s picture.
+    // Counts `bytes` of tables for `owner`'s picture, in place of those it
+    // had; room is made from idle pictures' copies first, then from the
+    // oldest copies, since a picture that draws cannot do without them.
+    void keepTables(const void* owner, std::size_t bytes);
+    // Drops every copy and the tables of `owner`'s picture.
     void forget(const void* owner);
 
     std::size_t bytes() const { return bytes_; }
@@ -67,19 +76,28 @@ private:
     struct Copy {
         const void* owner;
         Look look;
-        QImage source;
+        qint64 sourceKey;  // the source image's cache key when last matched
+        std::uint64_t fingerprint;
         QImage scaled;
-        std::size_t bytes;
+    };
+    // What the pool knows of a picture.
+    struct Owner {
+        std::uint64_t lastDrawing = 0;
+        std::size_t tableBytes = 0;
+        qint64 fingerprintedKey = 0;  // the image last fingerprinted, by its cache key
+        std::uint64_t fingerprint = 0;
     };
 
+    std::uint64_t fingerprintOf(Owner& owner, const QImage& source);
     bool idle(const void* owner) const;
     void drop(std::list<Copy>::iterator copy);
+    void dropOldestUntilRoomFor(std::size_t bytes);
 
     const std::size_t budget_;
     std::size_t bytes_ = 0;
     std::uint64_t drawings_ = 0;
     std::list<Copy> copies_;
-    std::map<const void*, std::uint64_t> lastDrawing_;  // by owner
+    std::map<const void*, Owner> owners_;
 };
 
 }  // namespace platform

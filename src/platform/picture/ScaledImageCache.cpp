@@ -30,8 +30,15 @@ QRect repaintedPart(const QPainter& painter, const QRect& area)
     return area & painter.deviceTransform().mapRect(painter.clipBoundingRect()).toAlignedRect();
 }
 
-// Rows of a picture without a copy scaled at a time.
-constexpr int kBandRows = 64;
+// Rows of a picture without a copy scaled at a time: up to 64, as many as
+// keep a band's pixels under the 128 KiB from which the C library takes
+// blocks from the system (ScaledCopyPool), so that the bands of every repaint
+// come from its heap and go back to it instead of to the system and back.
+int bandRowsFor(int width)
+{
+    constexpr int kLargestBandBytes = 124 * 1024;  // with room for the image's own header
+    return std::clamp(kLargestBandBytes / (std::max(width, 1) * 4), 8, 64);
+}
 
 std::size_t bytesOf(QSize size)
 {
@@ -76,6 +83,7 @@ void ScaledImageCache::drawScaled(QPainter& painter, QPoint topLeft, const QImag
     if (!scale_ || scale_->to() != area.size() || scale_->from() != image.size()) {
         pool_.forget(this);
         scale_.emplace(image.size(), area.size());
+        pool_.keepTables(this, scale_->bytes());
     }
     painter.save();
     // Put down in device pixels: whatever maps the painter's coordinates
@@ -93,7 +101,7 @@ void ScaledImageCache::putDown(QPainter& painter, QPoint at, const QImage& image
         drawUnfiltered(painter, at, *copy, part);
         return;
     }
-    if (pool_.makeRoom(static_cast<std::size_t>(image.sizeInBytes()) + bytesOf(look.size))) {
+    if (pool_.makeRoom(bytesOf(look.size))) {
         QImage scaled = scale_->part(image, QRect(QPoint(), look.size), look.beneath);
         drawUnfiltered(painter, at, scaled, part);
         pool_.keep(this, look, image, std::move(scaled));
@@ -101,8 +109,9 @@ void ScaledImageCache::putDown(QPainter& painter, QPoint at, const QImage& image
     }
     // In bands, so that a repaint of the whole screen at a large scale needs
     // no scaled copy of the whole picture even for a moment.
-    for (int top = part.top(); top <= part.bottom(); top += kBandRows) {
-        const QRect band(part.left(), top, part.width(), std::min(kBandRows, part.bottom() + 1 - top));
+    const int bandRows = bandRowsFor(part.width());
+    for (int top = part.top(); top <= part.bottom(); top += bandRows) {
+        const QRect band(part.left(), top, part.width(), std::min(bandRows, part.bottom() + 1 - top));
         drawUnfiltered(painter, at + band.topLeft(), scale_->part(image, band, look.beneath),
                        QRect(QPoint(), band.size()));
     }
