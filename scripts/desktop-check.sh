@@ -11,7 +11,11 @@
 #    XWayland the size is only noted, see below);
 #  - a fractional scale of 1.5, which weston 10 cannot give an output: Qt's
 #    own scale factor on a scale-1 output stands in;
-#  - the window known by the desktop entry's name (Wayland app ID, X11 class).
+#  - the window known by the desktop entry's name (Wayland app ID, X11 class);
+#  - two monitors of different sizes side by side on plain X11 (Xephyr with
+#    Xinerama, nested in Xvfb, and openbox): full screen on the primary only,
+#    the first window 800 x 600 inside the primary. Qt learns of the primary
+#    alone there (RandR tells only of it), the window manager of both.
 # Exit status 1 when one of them fails, 77 where weston is missing. The test
 # suite runs it too.
 #
@@ -189,6 +193,60 @@ stop_case
 start_case 1920x1536 '[output]\nname=screen0\nmode=1920x1536\n'
 try_program scale-1.5 wayland "0 0 1920 1536" 1200x900 1 QT_SCALE_FACTOR=1.5
 stop_case
+
+# Plain X11: Xvfb's own Xinerama puts both heads at 0,0 and its RandR takes
+# no monitors, but Xephyr lays its screens side by side as given.
+x11_two_monitors() {
+  echo "== two-monitors, plain X11"
+  command -v Xephyr >/dev/null && command -v openbox >/dev/null ||
+    { note "SKIP: Xephyr or openbox is missing (scripts/setup.sh installs them)"; return 0; }
+  host_x=":$((500 + RANDOM % 400))"
+  Xvfb "$host_x" -screen 0 3000x1100x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 50); do DISPLAY=$host_x xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  local x11=":$((500 + RANDOM % 400))"
+  DISPLAY=$host_x Xephyr "$x11" +xinerama -screen 1024x768+0+0 -screen 1920x1080+1024+0 \
+    -nolisten tcp >/dev/null 2>&1 &
+  weston_pid=$!  # stopped by stop_case like the compositors
+  for _ in $(seq 50); do DISPLAY=$x11 xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  note "heads: $(DISPLAY=$x11 xdpyinfo -ext XINERAMA | grep -o 'head #[0-9]*: [0-9x]* @ [0-9,]*' | tr '\n' ' ')"
+  rm -f "$work/openbox-ready"
+  DISPLAY=$x11 openbox --startup "touch $work/openbox-ready" >/dev/null 2>&1 &
+  local openbox_pid=$!
+  for _ in $(seq 50); do [ -e "$work/openbox-ready" ] && break; sleep 0.1; done
+  mkdir -p "$work/program" && cp "$program" "$work/program/wiebolds-halloween"
+  printf '[settings]\r\ninfo=1\r\n' >"$work/program/data.pac"
+  (cd "$work/program" && exec env -u WAYLAND_DISPLAY DISPLAY="$x11" PULSE_SERVER=unix:/nonexistent QT_QPA_PLATFORM=xcb \
+    ./wiebolds-halloween >"$work/out.log" 2>&1) &
+  program_pid=$!
+  local area="" first
+  x_area() {
+    DISPLAY=$x11 xwininfo -name "Wiebold's Halloween" 2>/dev/null |
+      awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+           /Width:/ { w = $2 } /Height:/ { h = $2 } END { if (w) print x, y, x + w, y + h }'
+  }
+  x_change() {  # from -> the new area, once it has settled
+    for _ in $(seq 100); do area=$(x_area); [ -n "$area" ] && [ "$area" != "$1" ] && break; sleep 0.1; done
+    sleep 1.5
+    area=$(x_area)
+  }
+  x_change ""
+  note "full screen: $area"
+  [ "$area" = "0 0 1024 768" ] || bad "full screen at \"$area\", not on the primary at \"0 0 1024 768\""
+  first=$area
+  DISPLAY=$x11 xdotool search --name "Wiebold's Halloween" windowactivate --sync key F11 >/dev/null 2>&1
+  x_change "$first"
+  read -r l t r b <<<"$area"
+  note "windowed: $area, $((r - l)) x $((b - t))"
+  [ "$((r - l))x$((b - t))" = 800x600 ] || bad "the first window is $((r - l)) x $((b - t)), not 800 x 600"
+  [ "$l" -ge 0 ] && [ "$t" -ge 0 ] && [ "$r" -le 1024 ] && [ "$b" -le 768 ] ||
+    bad "the first window at \"$area\" leaves the primary monitor"
+  DISPLAY=$x11 import -window root "$work/two-monitors-x11-window.png" 2>/dev/null &&
+    [ -n "$shots" ] && mkdir -p "$shots" && cp "$work/two-monitors-x11-window.png" "$shots/"
+  kill "$openbox_pid" 2>/dev/null
+  stop_case
+}
+x11_two_monitors
 
 echo
 if [ "$failures" -eq 0 ]; then echo "PASS: every desktop checked"; else echo "FAIL: $failures findings"; exit 1; fi

@@ -12,6 +12,8 @@ packages=(
   fonts-liberation2 fonts-dejavu-extra fonts-urw-base35
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth openbox xdotool wmctrl x11-utils x11-xserver-utils imagemagick
+  # Two monitors side by side on plain X (Xinerama), nested in Xvfb.
+  xserver-xephyr
   libxfixes-dev libxdamage-dev
   pulseaudio pulseaudio-utils
   weston xwayland qt6-wayland

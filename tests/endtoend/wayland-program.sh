@@ -7,11 +7,10 @@
 # each into a window of the rule's size (800 x 600 here) that shows the
 # display, not a white area, and back to full screen, and Ende ending with
 # status 0. Natively the compositor knows the window by the desktop entry's
-# name and the windows lie on the output. Through XWayland weston 10 moves the
-# window 32 pixels up and left each round, whatever place the program asks
-# for, and now and then gives the program a screen of twice the output's size,
-# so there neither the place nor the size is checked. With WH_SCREENSHOTS=DIR the
-# screenshots are kept there.
+# name and the windows lie on the output. Through XWayland weston 10's window
+# manager ignores the place a program asks for and brings the window back from
+# full screen 32 pixels further up and left each round, so there the place is
+# only noted. With WH_SCREENSHOTS=DIR the screenshots are kept there.
 set -u
 program=$1
 path=${2:-wayland}
@@ -102,28 +101,29 @@ face_share_becomes "$folder/message.png" 360 290 80 20 shown || fail "the click 
 press_keys Return
 face_share_becomes "$folder/message-closed.png" 360 290 80 20 gone || fail "Return left the message box open"
 
+# The window's inside as `area` and l t r b: through XWayland the
+# compositor's frame around an X window draws a line of its own over it.
+window_inside() {
+  area=$(window_area)
+  read -r l t r b <<<"$area"
+  [ -n "$area" ] && [ "$area" != "$full_screen" ] && [ "$path" = xwayland ] || return 0
+  l=$((l + 1)) t=$((t + 1)) r=$((r - 1)) b=$((b - 1))
+  area="$l $t $r $b"
+}
+
 round=0
 for key in F11 F11 alt+Return alt+Return; do
   round=$((round + 1))
   press_keys "$key"
-  wait_for_area "[0-9-]+ [0-9-]+ [0-9-]+ [0-9-]+" "$key, round $round"
+  # The window is taken once it has the rule's size, or after ten seconds:
+  # the compositor's first picture of it may still be of another size.
   for _ in $(seq 100); do
-    area=$(window_area)
-    [ "$area" != "$full_screen" ] && break
+    window_inside
+    [ "$area" != "$full_screen" ] && [ $((r - l))x$((b - t)) = 800x600 ] && break
     sleep 0.1
   done
-  read -r l t r b <<<"$area"
-  if [ "$path" = xwayland ]; then
-    # The compositor's frame around an X window draws a line of its own.
-    l=$((l + 1)) t=$((t + 1)) r=$((r - 1)) b=$((b - 1))
-    area="$l $t $r $b"
-  fi
-  if [ $((r - l))x$((b - t)) != 800x600 ]; then
-    # Now and then weston 10 hands XWayland's first client a screen of twice
-    # the output's size, and the rule's window follows what the program sees.
-    [ "$path" = xwayland ] || fail "$key, round $round: the window is $((r - l)) x $((b - t)), not 800 x 600"
-    echo "note: $key, round $round: through XWayland the window is $((r - l)) x $((b - t)), not 800 x 600"
-  fi
+  [ "$area" != "$full_screen" ] || fail "$key, round $round: the window stays full screen"
+  [ $((r - l))x$((b - t)) = 800x600 ] || fail "$key, round $round: the window is $((r - l)) x $((b - t)), not 800 x 600"
   if [ "$l" -ge 0 ] && [ "$t" -ge 0 ] && [ "$r" -le "$output_width" ] && [ "$b" -le "$output_height" ]; then
     display_in "$area"
     screenshot "$folder/window-$round.png"

@@ -146,13 +146,24 @@ QRect HostWindow::windowedPlace(const QSize& display) const
     QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     if (frame.isNull())
         frame = typicalFrame;
+    const QRect available = availableArea();
+    QRect place = windowedPlace_.value_or(firstWindowedPlace(available, frame, display));
+    // The user's own size too, should the screen have shrunk since.
+    place.setSize(place.size().boundedTo(available.size().shrunkBy(frame)).expandedTo(minimumSize()));
+    return place;
+}
+
+QRect HostWindow::availableArea() const
+{
     // On X the monitor is no larger than the full screen the window has:
-    // through XWayland a program that started it may see a larger screen at
-    // first, and keep it.
+    // through XWayland a program may be told of a screen larger than the
+    // output, and keep it. Only the size counts there, since that window
+    // manager tells the window's place within its frame instead of on the
+    // screen.
     QRect available = screen()->availableGeometry();
     if (isFullScreen() && !compositorPlacesWindows())
-        available &= geometry();
-    return windowedPlace_.value_or(firstWindowedPlace(available, frame, display));
+        available.setSize(available.size().boundedTo(size()));
+    return available;
 }
 
 void HostWindow::leaveFullScreen()

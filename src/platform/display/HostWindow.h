@@ -52,6 +52,7 @@ private:
     void fitDisplay();
     void leaveFullScreen();
     QRect windowedPlace(const QSize& display) const;
+    QRect availableArea() const;
     static bool compositorPlacesWindows();
     bool notePointer(const QEvent& event);
 
