@@ -47,9 +47,7 @@ public:
     void drawText(const std::string& text, const Font& font, int pointSize, Colour background,
                   int x, int y);
 
-    void paint(Canvas& canvas) const override;
-    bool paintsBackdrop() const override { return true; }
-    void noteAreaDrawn() override;
+    PictureSource* picture() const override { return source_.get(); }
 
 private:
     std::unique_ptr<PictureSource> source_;

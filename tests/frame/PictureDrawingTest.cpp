@@ -8,6 +8,7 @@
 
 #include "GifWriter.h"
 
+#include "platform/display/DisplayPainter.h"
 #include "platform/display/Surface.h"
 #include "platform/windows/ScreenWindow.h"
 
@@ -113,7 +114,7 @@ TEST_F(PictureDrawingTest, RepaintedAtAnyScaleThePicturesLeaveNothingOfWhatWasTh
         device.fill(before);
         QPainter painter(&device);
         painter.setTransform(transform);
-        screen.window().surface().paintArea(painter, area);
+        platform::DisplayPainter::paintSurface(screen.window().surface(), painter, area);
         painter.end();
         return device.copy(transform.mapRect(QRectF(area)).toRect().adjusted(1, 1, -1, -1));
     };

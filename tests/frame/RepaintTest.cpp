@@ -9,8 +9,8 @@
 #include "FrameFixture.h"
 #include "GifWriter.h"
 
+#include "platform/display/DisplayPainter.h"
 #include "platform/display/HostWindow.h"
-#include "platform/display/RegionParts.h"
 #include "platform/display/Surface.h"
 #include "platform/windows/ScreenWindow.h"
 
@@ -19,7 +19,7 @@
 #include <QScreen>
 #include <QTest>
 
-using platform::separateParts;
+using platform::DisplayPainter;
 using platform::ModalInfo;
 
 namespace {
@@ -317,7 +317,7 @@ TEST(RegionParts, TouchingRectanglesOfARegionComeBackAsOnePart)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<QRect> parts = separateParts(c.region);
+        std::vector<QRect> parts = DisplayPainter::separateParts(c.region);
         auto byLeft = [](const QRect& a, const QRect& b) { return a.left() < b.left(); };
         std::sort(parts.begin(), parts.end(), byLeft);
         EXPECT_EQ(parts, c.parts);

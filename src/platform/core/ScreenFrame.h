@@ -1,13 +1,14 @@
 #pragma once
 // What a screen and its elements need of the frame behind Platform: the
 // display their windows live on, modal showing, a close that waits for the
-// current event, a fresh look at the pointer's shape, and repaints.
+// current event, a fresh look at the pointer's shape, and the painter of the
+// display.
 
-class QRegion;
 class QWidget;
 
 namespace platform {
 
+class DisplayPainter;
 class Platform;
 class Screen;
 
@@ -20,9 +21,8 @@ void showModal(Platform& platform, Screen& screen);
 void requestPendingClose(Platform& platform, Screen& screen);
 // Something under the pointer may have changed (moved, shown, hidden, opened, closed).
 void refreshPointerShape(Platform& platform);
-// Draws this part of the display (in its coordinates) again soon, each of
-// its rectangles on its own.
-void repaintDisplayArea(Platform& platform, const QRegion& area);
+// What repaints the display's surfaces; it lasts as long as the platform.
+const DisplayPainter& displayPainter(Platform& platform);
 
 }  // namespace frame
 }  // namespace platform
