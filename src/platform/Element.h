@@ -93,9 +93,9 @@ protected:
     // so nothing is repainted.
     virtual void settleSize() const {}
     void takeLateSize(int width, int height) const;
-    void repaint() const;  // asks the surface to redraw the element's rectangle
-    // Asks the surface to redraw the part (x, y, width, height) of the
-    // element, in the element's own coordinates.
+    void repaint() const;  // has the element's rectangle on its surface redrawn
+    // Has the part (x, y, width, height) of the element, in the element's
+    // own coordinates, redrawn on its surface.
     void repaintPart(int x, int y, int width, int height) const;
     Surface* surface() const { return surface_; }
     // Elements that are widgets follow their place and state by default.

@@ -8,20 +8,22 @@
 //   2. picture/AnimatedPicture.cpp    builds the next frame (FrameBuilder) and
 //      reports the points that changed, one point further round for the
 //      scaling's blend (a still picture: StillPicture.cpp, after a text);
-//   3. PictureElement.cpp             drops it while the element is hidden,
-//      else moves it to the surface's coordinates (Element::repaintPart);
-//   4. display/Surface.cpp            updateArea hands it on to
-//   5. DisplayPainter::repaint        keeps what shows of the surface, maps
-//      it to the view's pixels and asks the view's viewport to repaint them;
+//   3. PictureElement.cpp             drops it while the element is hidden;
+//   4. Element.cpp                    moves it to its surface's coordinates
+//      (repaintPart) and hands it to
+//   5. DisplayPainter::repaint        keeps what shows of the surface (no
+//      window over it), maps it to the view's pixels and has the view's
+//      viewport repaint them;
 //   6. display/HostWindow.cpp         paintEvent hands the region back to
 //   7. DisplayPainter::paintDirectly  cuts it into separate parts and draws
 //      each part that one surface alone shows straight into the view;
 //      HostWindow renders the others through the scene (a widget, another
-//      window or a list's menu lies there), whose proxy brings them back to
-//      Surface::paintEvent;
+//      window or a list's menu lies there), whose proxy brings them to
+//      display/Surface.cpp's paintEvent;
 //   8. DisplayPainter::paintSurface   fills the surface's background, lays it
 //      beneath the lowest picture instead, and draws the elements in order;
-//   9. picture/PictureSource.cpp      draws the picture on show through
+//   9. picture/PictureSource.cpp      draws the picture on show (laid on
+//      black where it is drawn opaque) through
 //  10. picture/ScaledImageCache.cpp   from a copy scaled once to the device's
 //      pixels (ScaledCopyPool), or scales just the repainted part.
 //

@@ -3,7 +3,6 @@
 #include "platform/Element.h"
 #include "platform/Platform.h"
 #include "platform/core/Convert.h"
-#include "platform/core/ScreenFrame.h"
 #include "platform/display/DisplayPainter.h"
 
 #include <QHelpEvent>
@@ -27,10 +26,7 @@ MouseButton toMouseButton(Qt::MouseButton button)
 }  // namespace
 
 Surface::Surface(Platform& platform, QWidget* parent, QColor background)
-    : QWidget(parent),
-      platform_(platform),
-      painter_(frame::displayPainter(platform)),
-      background_(background)
+    : QWidget(parent), platform_(platform), background_(background)
 {
     // Texts, links and pictures take no focus: a click on them leaves it on
     // the window's button. The platform gives the surface the keyboard only
@@ -49,11 +45,6 @@ void Surface::removeElement(const Element* element)
     std::erase(elements_, element);
     if (pressed_ == element)
         pressed_ = nullptr;
-}
-
-void Surface::updateArea(const QRect& area)
-{
-    painter_.repaint(*this, area);
 }
 
 void Surface::paintEvent(QPaintEvent* event)

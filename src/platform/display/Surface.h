@@ -2,18 +2,15 @@
 // The widget on which a screen (or a panel) draws its custom-drawn elements,
 // in their order, and which routes presses to the topmost shown and enabled
 // element under the pointer. Widget elements (lists, buttons, panels) are its
-// child widgets and so lie above everything it draws.
+// child widgets and so lie above everything it draws. What it shows is drawn
+// by the display painter (DisplayPainter), which also has it repainted.
 
 #include <QColor>
-#include <QRegion>
 #include <QWidget>
 #include <vector>
 
-class QPainter;
-
 namespace platform {
 
-class DisplayPainter;
 class Element;
 class Platform;
 
@@ -23,8 +20,6 @@ public:
 
     void addElement(Element* element);
     void removeElement(const Element* element);
-    // Has this area (in the surface's coordinates) repainted soon.
-    void updateArea(const QRect& area);
     // The pointer's shape over `point`: that of the element a press there
     // would reach, the arrow where none would.
     Qt::CursorShape cursorAt(QPoint point) const;
@@ -43,7 +38,6 @@ private:
     Element* elementAt(QPoint point) const;
 
     Platform& platform_;
-    const DisplayPainter& painter_;
     QColor background_;
     std::vector<Element*> elements_;
     Element* pressed_ = nullptr;
