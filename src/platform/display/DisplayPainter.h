@@ -42,20 +42,24 @@
 //   picture in one pass instead of scanline by scanline on its thread pool.
 // - The colour beneath: a picture laid on its surface's background already
 //   in its scaled copy is copied onto the device instead of blended, and
-//   nothing is painted beneath it first; only the lowest element of a part
-//   can be, since above it lies whatever the elements below drew.
+//   nothing is painted beneath it first. Only the lowest element drawn in a
+//   part lies on the plain background; above it lies what was drawn below.
 // - The scaled copies of all pictures share one budget of 6 MiB at any
 //   monitor size; a picture without a copy is scaled only where it is
 //   repainted, which is why the changed points, not the frame's rectangle,
 //   are repainted.
 //
-// Built for (Release, 1920 x 1080 full screen, bench/picture/screen-cpu.sh):
-// the calendar with all nineteen pictures playing took 1.37 CPU s/min before
-// the scaled copies were bounded and about 1.1 s/min since, against 0.6
-// s/min of bare_calendar, a bare Qt window repainting the same rectangles on
-// the same schedules (the aim: at most 1.5 times that floor); the start
-// screen takes about 0.3 s/min against 0.26 of bare_repaint. Frames reach the
-// X server within a millisecond of their 50 ms steps (frame_timing_bench).
+// Built for (Release builds, bench/picture/screen-cpu.sh: full screen on a
+// private 1920 x 1080 X server, CPU seconds a minute, medians): the calendar
+// with all nineteen pictures playing took 1.37 s/min before the scaled copies
+// were bounded and takes 1.2 to 1.3 s/min since (the X server 0.28), against
+// 0.84 s/min of bare_calendar, a bare Qt window repainting the same
+// rectangles on the same schedules and scaled alike: the aim is at most 1.5
+// times that floor. The start screen takes about 0.5 s/min against 0.24 of
+// bare_repaint, which repaints just the two torches 20 times a second. The
+// torch's frames reach the X server within half a millisecond of their 50 ms
+// steps (median; frame_timing_bench), and startup_bench sees the first
+// complete frame 1.25 times as late as a bare window's (about 31 ms).
 
 #include <QRect>
 #include <QRegion>
