@@ -103,7 +103,7 @@ void printPlaying(const char* screenName, const std::vector<BenchPicture>& set, 
         auto playing = std::make_unique<platform::AnimatedPicture>(picture.gif, clock, true);
         platform::AnimatedPicture* raw = playing.get();
         const QRect area(picture.place, picture.size);
-        playing->setFrameChangedHandler([&, raw, area, repaint, factor](QRect changed) {
+        playing->setChangedHandler([&, raw, area, repaint, factor](QRect changed) {
             ++changes;
             if (!repaint)
                 return;

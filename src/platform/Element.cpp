@@ -5,6 +5,7 @@
 #include "platform/core/Convert.h"
 #include "platform/core/ScreenAccess.h"
 #include "platform/core/ScreenFrame.h"
+#include "platform/display/DisplayPainter.h"
 #include "platform/display/ElementWidget.h"
 #include "platform/display/Surface.h"
 
@@ -103,7 +104,7 @@ void Element::repaintPart(int x, int y, int width, int height) const
 void Element::repaintRect(const Rect& rect) const
 {
     if (surface_)
-        surface_->updateArea(toQRect(rect));
+        frame::displayPainter(screen_.platform()).repaint(*surface_, toQRect(rect));
 }
 
 }  // namespace platform

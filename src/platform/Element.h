@@ -13,6 +13,7 @@ namespace platform {
 
 class Canvas;
 class ElementWidget;
+class PictureSource;
 class Screen;
 class Surface;
 
@@ -94,16 +95,12 @@ private:
     // element, through ElementAccess.
     // Draws the element at its place; only custom-drawn elements draw here.
     virtual void paint(Canvas&) const {}
-    // Whether paint() covers the element's whole rectangle and lays the
-    // canvas's backdrop beneath itself when given one, so that the surface
-    // need not paint its background there first.
-    virtual bool paintsBackdrop() const { return false; }
+    // The picture of a picture element, which the display painter draws at
+    // the element's place over all of its rectangle, and tells when it was
+    // drawn in view; other elements have none.
+    virtual PictureSource* picture() const { return nullptr; }
     // Whether a press at (x, y) of the parent lands on this element.
     virtual bool hitTest(int x, int y) const { return rect().contains(x, y); }
-    // Called when the screen draws an area that overlaps the element and that
-    // no other window covers, whether the element is shown or not (animated
-    // pictures start playing then).
-    virtual void noteAreaDrawn() {}
     // The element's own widget, for elements that are widgets (list, push
     // button, panel); custom-drawn elements have none.
     virtual ElementWidget* widget() const { return nullptr; }

@@ -2,9 +2,9 @@
 
 #include "platform/Platform.h"
 #include "platform/Screen.h"
+#include "platform/core/Convert.h"
 #include "platform/core/PictureLibrary.h"
-#include "platform/display/Canvas.h"
-#include "platform/display/PictureSource.h"
+#include "platform/picture/PictureSource.h"
 
 namespace platform {
 namespace {
@@ -23,10 +23,10 @@ PictureElement::PictureElement(Screen& screen, Surface* surface, const PictureSp
     source_ = PictureSource::load(pictureBytes(platform, spec.picture), isGif(spec.picture),
                                   platform.clock(), gifDecoding(platform), spec.animate);
     // A hidden picture plays on, unseen: its changes leave the view as it is.
-    source_->onChanged = [this](QRect changed) {
+    source_->setChangedHandler([this](QRect changed) {
         if (visible())
             repaintPart(changed.x(), changed.y(), changed.width(), changed.height());
-    };
+    });
     resize(source_->size().width(), source_->size().height());
     setCursor(spec.cursor);
     setHint(spec.hint);
@@ -50,23 +50,16 @@ bool PictureElement::isDrawnPoint(int x, int y) const
 
 Colour PictureElement::pixel(int x, int y) const
 {
-    return source_->pixel(x, y);
+    const QRgb rgb = source_->pixel(x, y);
+    return {static_cast<std::uint8_t>(qRed(rgb)), static_cast<std::uint8_t>(qGreen(rgb)),
+            static_cast<std::uint8_t>(qBlue(rgb))};
 }
 
 void PictureElement::drawText(const std::string& text, const Font& font, int pointSize,
                               Colour background, int x, int y)
 {
-    source_->drawText(text, font, pointSize, background, x, y);
-}
-
-void PictureElement::paint(Canvas& canvas) const
-{
-    source_->paint(canvas.painter(), QPoint(left(), top()), canvas.backdrop());
-}
-
-void PictureElement::noteAreaDrawn()
-{
-    source_->noteDrawnInView();
+    source_->drawText(text, toQFont(font).family().toStdString(), pointSize, toQColor(font.colour),
+                      toQColor(background), QPoint(x, y));
 }
 
 }  // namespace platform

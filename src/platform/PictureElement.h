@@ -48,9 +48,7 @@ public:
                   int x, int y);
 
 private:
-    void paint(Canvas& canvas) const override;
-    bool paintsBackdrop() const override { return true; }
-    void noteAreaDrawn() override;
+    PictureSource* picture() const override { return source_.get(); }
 
     std::unique_ptr<PictureSource> source_;
 };

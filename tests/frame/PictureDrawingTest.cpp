@@ -9,6 +9,7 @@
 #include "GifWriter.h"
 
 #include "platform/core/ScreenAccess.h"
+#include "platform/display/DisplayPainter.h"
 #include "platform/display/Surface.h"
 #include "platform/windows/ScreenWindow.h"
 
@@ -114,7 +115,7 @@ TEST_F(PictureDrawingTest, RepaintedAtAnyScaleThePicturesLeaveNothingOfWhatWasTh
         device.fill(before);
         QPainter painter(&device);
         painter.setTransform(transform);
-        platform::ScreenAccess::window(screen).surface().paintArea(painter, area);
+        platform::DisplayPainter::paintSurface(platform::ScreenAccess::window(screen).surface(), painter, area);
         painter.end();
         return device.copy(transform.mapRect(QRectF(area)).toRect().adjusted(1, 1, -1, -1));
     };

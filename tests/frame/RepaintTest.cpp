@@ -10,8 +10,8 @@
 #include "GifWriter.h"
 
 #include "platform/core/ScreenAccess.h"
+#include "platform/display/DisplayPainter.h"
 #include "platform/display/HostWindow.h"
-#include "platform/display/RegionParts.h"
 #include "platform/display/Surface.h"
 #include "platform/windows/ScreenWindow.h"
 
@@ -20,7 +20,7 @@
 #include <QScreen>
 #include <QTest>
 
-using platform::separateParts;
+using platform::DisplayPainter;
 using platform::ModalInfo;
 
 namespace {
@@ -318,7 +318,7 @@ TEST(RegionParts, TouchingRectanglesOfARegionComeBackAsOnePart)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<QRect> parts = separateParts(c.region);
+        std::vector<QRect> parts = DisplayPainter::separateParts(c.region);
         auto byLeft = [](const QRect& a, const QRect& b) { return a.left() < b.left(); };
         std::sort(parts.begin(), parts.end(), byLeft);
         EXPECT_EQ(parts, c.parts);

@@ -47,7 +47,7 @@ protected:
         auto picture = std::make_unique<AnimatedPicture>(pictureWithDelays(delays, loops), clock,
                                                          animateFromStart);
         AnimatedPicture* raw = picture.get();
-        picture->setFrameChangedHandler([this, raw](QRect) {
+        picture->setChangedHandler([this, raw](QRect) {
             changes.push_back({clock.now(), raw->frameOnShow()});
             clock.spend(timeEachChangeTakes);
         });

@@ -98,7 +98,7 @@ TEST(StillPicture, writesTextInACellFilledWithTheBackgroundFirst)
     const QRgb wood = qRgb(156, 123, 57);
     StillPicture door(BmpWriter::write32(117, 146, std::vector<QRgb>(117 * 146, wall)));
     int changes = 0;
-    door.setChangedHandler([&] { ++changes; });
+    door.setChangedHandler([&](QRect) { ++changes; });
 
     door.drawText("13", "Arial", 19, Qt::black, QColor(wood), QPoint(40, 70));
 

@@ -1,7 +1,8 @@
 #pragma once
 // How the pieces of the platform reach what an element keeps for them: what
-// the surfaces ask of it to draw it and to route a press, its widget, and a
-// label's late size. The program's screens see none of it.
+// the display painter asks of it to draw it, what a surface asks to route a
+// press, its widget, and a label's late size. The program's screens see none
+// of it.
 
 #include "platform/Element.h"
 #include "platform/Panel.h"
@@ -10,12 +11,10 @@ namespace platform {
 
 class ElementAccess {
 public:
-    // The element's own drawing at its place (see Element::paint and
-    // Element::paintsBackdrop).
+    // The element's own drawing at its place (see Element::paint).
     static void paint(const Element& element, Canvas& canvas) { element.paint(canvas); }
-    static bool paintsBackdrop(const Element& element) { return element.paintsBackdrop(); }
-    // The screen drew an area over the element that no other window covers.
-    static void noteAreaDrawn(Element& element) { element.noteAreaDrawn(); }
+    // A picture element's picture, which the display painter draws itself.
+    static PictureSource* picture(const Element& element) { return element.picture(); }
     // Whether a press at (x, y) of the parent lands on the element.
     static bool hitTest(const Element& element, int x, int y) { return element.hitTest(x, y); }
 

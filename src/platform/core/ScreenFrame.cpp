@@ -35,9 +35,9 @@ void refreshPointerShape(Platform& platform)
     PlatformAccess::impl(platform).refreshPointerShape();
 }
 
-void repaintDisplayArea(Platform& platform, const QRegion& area)
+const DisplayPainter& displayPainter(Platform& platform)
 {
-    PlatformAccess::impl(platform).host().repaintDisplayArea(area);
+    return PlatformAccess::impl(platform).host().painter();
 }
 
 }  // namespace platform::frame

@@ -2,15 +2,15 @@
 // What a screen and its elements need of the frame behind Platform: the
 // display their windows live on, the guard around their steps and handlers,
 // the main window, modal showing, a close that waits for the current event, a
-// fresh look at the pointer's shape, and repaints.
+// fresh look at the pointer's shape, and the painter of the display.
 
 #include <functional>
 
-class QRegion;
 class QWidget;
 
 namespace platform {
 
+class DisplayPainter;
 class Platform;
 class Screen;
 
@@ -27,9 +27,8 @@ void showModal(Platform& platform, Screen& screen);
 void requestPendingClose(Platform& platform, Screen& screen);
 // Something under the pointer may have changed (moved, shown, hidden, opened, closed).
 void refreshPointerShape(Platform& platform);
-// Draws this part of the display (in its coordinates) again soon, each of
-// its rectangles on its own.
-void repaintDisplayArea(Platform& platform, const QRegion& area);
+// What repaints the display's surfaces; it lasts as long as the platform.
+const DisplayPainter& displayPainter(Platform& platform);
 
 }  // namespace frame
 }  // namespace platform

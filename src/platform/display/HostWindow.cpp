@@ -1,8 +1,5 @@
 #include "platform/display/HostWindow.h"
 
-#include "platform/display/DirectDrawing.h"
-#include "platform/display/RegionParts.h"
-#include "platform/display/Surface.h"
 #include "platform/display/WindowedPlace.h"
 
 #include <QCloseEvent>
@@ -28,6 +25,7 @@ HostWindow::HostWindow(QWidget* display)
     proxy_->setWidget(display);
     scene->addItem(proxy_);
     pointerShape_ = std::make_unique<PointerShape>(*this, *proxy_);
+    painter_ = std::make_unique<DisplayPainter>(*this, *proxy_);
     setScene(scene);
     setBackgroundBrush(Qt::black);
     // The display and the bars around it cover the whole view (see
@@ -49,62 +47,12 @@ void HostWindow::displayResized()
     fitDisplay();
 }
 
-void HostWindow::repaintDisplayArea(const QRegion& area)
-{
-    const QTransform toView = displayToView();
-    QRegion inView;
-    for (const QRect& rect : area) {
-        // A pixel beyond the rounded edge: the scaled drawing of the edge
-        // reaches into it.
-        inView += toView.mapRect(QRectF(rect)).toAlignedRect().adjusted(-1, -1, 1, 1);
-    }
-    viewport()->update(inView);
-}
-
-QTransform HostWindow::displayToView() const
-{
-    return proxy_->sceneTransform() * viewportTransform();
-}
-
 void HostWindow::paintEvent(QPaintEvent* event)
 {
-    const QTransform toView = displayToView();
-    // Drawn directly only inside the display's whole pixels, where no bar is
-    // seen, and only while no other item (a list's menu) lies in the scene.
-    const QRect direct = scene()->items().size() == 1
-        ? toView.mapRect(QRectF(proxy_->rect())).toAlignedRect().adjusted(1, 1, -1, -1)
-        : QRect();
-    std::vector<QRect> throughScene;
-    {
-        QPainter painter;  // begun at the first part drawn directly
-        for (const QRect& part : separateParts(event->region())) {
-            if (!direct.contains(part) || !drawDirectly(painter, toView, part))
-                throughScene.push_back(part);
-        }
-    }
-    for (const QRect& part : throughScene) {
+    for (const QRect& part : painter_->paintDirectly(event->region())) {
         QPaintEvent partEvent(part);
         QGraphicsView::paintEvent(&partEvent);
     }
-}
-
-bool HostWindow::drawDirectly(QPainter& painter, const QTransform& toView, const QRect& part)
-{
-    const QRect area = toView.inverted().mapRect(QRectF(part)).toAlignedRect();
-    Surface* surface = surfaceShowingAlone(*proxy_->widget(), area);
-    if (!surface)
-        return false;
-    if (!painter.isActive()) {
-        painter.begin(viewport());
-        painter.setRenderHints(renderHints());
-    }
-    const QPoint place = surface->mapTo(proxy_->widget(), QPoint(0, 0));
-    painter.save();
-    painter.setClipRect(part);
-    painter.setTransform(QTransform::fromTranslate(place.x(), place.y()) * toView);
-    surface->paintArea(painter, area.translated(-place));
-    painter.restore();
-    return true;
 }
 
 void HostWindow::fitDisplay()
@@ -243,12 +191,7 @@ bool HostWindow::notePointer(const QEvent& event)
 
 void HostWindow::drawBackground(QPainter* painter, const QRectF& rect)
 {
-    // The display paints all of its own area, so only the bars around it
-    // are filled here, and a pixel's edge inside it where the scaled
-    // display may not reach the pixel's whole width.
-    const QRect inside = proxy_->sceneBoundingRect().toAlignedRect().adjusted(1, 1, -1, -1);
-    for (const QRect& bar : QRegion(rect.toAlignedRect()) - QRegion(inside))
-        painter->fillRect(bar, Qt::black);
+    painter_->paintBars(*painter, rect);
 }
 
 void HostWindow::closeEvent(QCloseEvent* event)

@@ -5,8 +5,10 @@
 // of the display that fits the screen, later at the size and place the user
 // gave the window (where the compositor places windows, as on Wayland, only
 // the size). A close request of the window system is handed to the
-// program instead of closing the window.
+// program instead of closing the window. What the window shows is drawn by
+// its DisplayPainter.
 
+#include "platform/display/DisplayPainter.h"
 #include "platform/display/PointerShape.h"
 
 #include <QGraphicsView>
@@ -23,15 +25,13 @@ public:
     explicit HostWindow(QWidget* display);
 
     void displayResized();
-    // Repaints these rectangles of the display (in its coordinates), each on
-    // its own: the scene would merge them into one bounding rectangle.
-    void repaintDisplayArea(const QRegion& area);
     void toggleFullScreen();
     // Shows the window full screen for the first time; its first windowed
     // size is the rule's for a display of `display`'s size.
     void showFullScreenFirst(const QSize& display);
     QGraphicsProxyWidget* proxy() const { return proxy_; }
     PointerShape& pointerShape() { return *pointerShape_; }
+    const DisplayPainter& painter() const { return *painter_; }
 
     std::function<void()> onCloseRequest;
 
@@ -45,10 +45,6 @@ protected:
     void drawBackground(QPainter* painter, const QRectF& rect) override;
 
 private:
-    // Draws this part of the view straight from the one surface that shows
-    // there, when one alone does; false leaves it to the scene.
-    bool drawDirectly(QPainter& painter, const QTransform& toView, const QRect& part);
-    QTransform displayToView() const;
     void fitDisplay();
     void leaveFullScreen();
     QRect windowedPlace(const QSize& display) const;
@@ -58,6 +54,7 @@ private:
 
     QGraphicsProxyWidget* proxy_;
     std::unique_ptr<PointerShape> pointerShape_;
+    std::unique_ptr<DisplayPainter> painter_;
     std::optional<QRect> windowedPlace_;  // where the user had the window
     bool watchesExposure_ = false;
 };

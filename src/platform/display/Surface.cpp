@@ -5,7 +5,7 @@
 #include "platform/core/Convert.h"
 #include "platform/core/ElementAccess.h"
 #include "platform/core/ScreenFrame.h"
-#include "platform/display/Canvas.h"
+#include "platform/display/DisplayPainter.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -49,71 +49,10 @@ void Surface::removeElement(const Element* element)
         pressed_ = nullptr;
 }
 
-void Surface::updateArea(const QRect& area)
-{
-    // Straight to the host window, rectangle by rectangle: through the
-    // display's proxy, changes at one moment in far corners (the two
-    // torches) would repaint everything between them.
-    const QRegion seen = visibleRegion() & area;
-    QWidget* display = frame::display(platform_);
-    if (seen.isEmpty() || !display)
-        return;
-    frame::repaintDisplayArea(platform_, seen.translated(mapTo(display, QPoint(0, 0))));
-}
-
 void Surface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    paintArea(painter, event->region().intersected(rect()));
-}
-
-void Surface::paintArea(QPainter& painter, const QRegion& area) const
-{
-    noteElementsDrawn(area);
-    // One rectangle at a time: under a clip of several rectangles Qt draws
-    // every picture scanline by scanline, spread over a thread pool, where
-    // under one rectangle it blends the picture in one pass.
-    for (const QRect& part : area) {
-        painter.save();
-        painter.setClipRect(part, Qt::IntersectClip);
-        paintPart(painter, part);
-        painter.restore();
-    }
-}
-
-void Surface::paintPart(QPainter& painter, const QRect& part) const
-{
-    const auto drawnHere = [&](const Element* element) {
-        return element->visible() && part.intersects(toQRect(element->rect()));
-    };
-    auto next = std::find_if(elements_.begin(), elements_.end(), drawnHere);
-    if (next != elements_.end() && ElementAccess::paintsBackdrop(**next)) {
-        // The lowest element lays the background beneath itself, so the
-        // background is painted only around it.
-        for (const QRect& around : QRegion(part) - toQRect((*next)->rect()))
-            painter.fillRect(around, background_);
-        Canvas onBackground(painter, background_);
-        ElementAccess::paint(**next, onBackground);
-        ++next;
-    } else {
-        painter.fillRect(part, background_);
-    }
-    Canvas canvas(painter);
-    for (; next != elements_.end(); ++next) {
-        if (drawnHere(*next))
-            ElementAccess::paint(**next, canvas);
-    }
-}
-
-void Surface::noteElementsDrawn(const QRegion& region) const
-{
-    // Only what no window covers counts: when the whole view is repainted,
-    // a paint alone does not mean it was seen.
-    const QRegion seen = visibleRegion() & region;
-    for (Element* element : elements_) {
-        if (seen.intersects(toQRect(element->rect())))
-            ElementAccess::noteAreaDrawn(*element);
-    }
+    DisplayPainter::paintSurface(*this, painter, event->region().intersected(rect()));
 }
 
 Element* Surface::elementAt(QPoint point) const

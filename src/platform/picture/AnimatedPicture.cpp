@@ -1,7 +1,5 @@
 #include "platform/picture/AnimatedPicture.h"
 
-#include <QPainter>
-
 namespace platform {
 namespace {
 
@@ -115,17 +113,10 @@ void AnimatedPicture::noteDrawnInView()
     shown().player.start();
 }
 
-void AnimatedPicture::paint(QPainter& painter, QPoint topLeft, std::optional<QColor> beneath) const
+AnimatedPicture::OnShow AnimatedPicture::onShow() const
 {
     const Shown& picture = shown();
-    if (picture.opaque)
-        beneath = QColor(Qt::black);
-    scaled_.draw(painter, topLeft, picture.builder.canvas(), picture.builder.frameOnShow(), beneath);
-}
-
-void AnimatedPicture::setFrameChangedHandler(std::function<void(QRect)> handler)
-{
-    frameChanged_ = std::move(handler);
+    return {picture.builder.canvas(), picture.builder.frameOnShow(), picture.opaque};
 }
 
 AnimatedPicture::Shown& AnimatedPicture::shown() const
@@ -139,20 +130,19 @@ AnimatedPicture::Shown& AnimatedPicture::shown() const
 
 void AnimatedPicture::showNextFrame()
 {
-    notifyChanged(shown_->builder.advance());
+    showChange(shown_->builder.advance());
 }
 
 void AnimatedPicture::showFirstFrame()
 {
-    notifyChanged(shown_->builder.showFirst());
+    showChange(shown_->builder.showFirst());
 }
 
-void AnimatedPicture::notifyChanged(const QRect& changed) const
+void AnimatedPicture::showChange(const QRect& changed) const
 {
     // Scaled up, each point of the view blends a point of the picture with
     // its neighbours, so a change shows a point further round.
-    if (frameChanged_)
-        frameChanged_(changed.isEmpty() ? QRect() : changed.adjusted(-1, -1, 1, 1).intersected(QRect(QPoint(), size_)));
+    notifyChanged(changed.isEmpty() ? QRect() : changed.adjusted(-1, -1, 1, 1).intersected(QRect(QPoint(), size_)));
 }
 
 }  // namespace platform

@@ -15,7 +15,7 @@
 #include "platform/picture/AnimationPlayer.h"
 #include "platform/picture/FrameBuilder.h"
 #include "platform/picture/GifDecoding.h"
-#include "platform/picture/ScaledImageCache.h"
+#include "platform/picture/PictureSource.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -23,13 +23,10 @@
 #include <QSize>
 #include <functional>
 #include <memory>
-#include <optional>
-
-class QPainter;
 
 namespace platform {
 
-class AnimatedPicture {
+class AnimatedPicture final : public PictureSource {
 public:
     using State = AnimationPlayer::State;
 
@@ -42,11 +39,9 @@ public:
     // `animate` is the animation switch as the screen description sets it;
     // when on, playing waits for the picture's first drawing in view.
     AnimatedPicture(std::shared_ptr<GifDecoding> gif, Clock& clock, bool animate);
-    ~AnimatedPicture();
-    AnimatedPicture(const AnimatedPicture&) = delete;
-    AnimatedPicture& operator=(const AnimatedPicture&) = delete;
+    ~AnimatedPicture() override;
 
-    QSize size() const { return size_; }
+    QSize size() const override { return size_; }
     // The picture on show, built up; every point has alpha 0 or 255.
     const QImage& canvas() const;
     // A first frame without the transparency flag makes the whole rectangle
@@ -54,31 +49,22 @@ public:
     bool opaque() const;
     // Inside the picture and not transparent in the picture on show; in a
     // picture without any transparency flag, every inside point.
-    bool isDrawnPoint(int x, int y) const;
-    int frameOnShow() const;  // 1-based
+    bool isDrawnPoint(int x, int y) const override;
+    bool isAnimated() const override { return true; }
+    int frameOnShow() const override;  // 1-based
     int frameCount() const;
     State state() const;
-    bool animate() const { return animate_; }
+    bool animate() const override { return animate_; }
 
     // On: plays at once from frame 1. Off: stops; frame 1 is put back on show
     // unless the last frame is on show, which stays. Setting the switch to
     // the value it holds changes nothing.
-    void setAnimate(bool on);
+    void setAnimate(bool on) override;
 
     // Called by the screen whenever it paints the area where the picture lies
     // (shown or not). The first such call starts a picture whose switch was on
     // from the start; once started, it plays on whatever happens to it.
-    void noteDrawnInView();
-
-    // Draws the picture on show unscaled, its top-left corner at `topLeft`,
-    // over `beneath` where given. An opaque picture lies on black, whatever
-    // lies beneath.
-    void paint(QPainter& painter, QPoint topLeft, std::optional<QColor> beneath = std::nullopt) const;
-
-    // Called after every change of the picture on show with the part of the
-    // picture that may have changed (empty where no point did), so that the
-    // screen can repaint it.
-    void setFrameChangedHandler(std::function<void(QRect changed)> handler);
+    void noteDrawnInView() override;
 
 private:
     struct Shown;
@@ -86,7 +72,8 @@ private:
     Shown& shown() const;
     void showNextFrame();
     void showFirstFrame();
-    void notifyChanged(const QRect& changed) const;
+    void showChange(const QRect& changed) const;
+    OnShow onShow() const override;
 
     std::shared_ptr<GifDecoding> decoding_;
     Clock& clock_;
@@ -94,8 +81,6 @@ private:
     bool animate_;
     bool waitingForFirstDrawing_;
     mutable std::unique_ptr<Shown> shown_;
-    std::function<void(QRect)> frameChanged_;
-    ScaledImageCache scaled_;  // the picture on show at the view's scale
 };
 
 }  // namespace platform

@@ -43,18 +43,7 @@ void StillPicture::drawText(const std::string& text, const std::string& family, 
         painter.setPen(textColour);
         painter.drawText(QPoint(cell.left(), cell.top() + metrics.ascent()), shown);
     }
-    if (changed_)
-        changed_();
-}
-
-void StillPicture::paint(QPainter& painter, QPoint topLeft, std::optional<QColor> beneath) const
-{
-    scaled_.draw(painter, topLeft, image_, 0, beneath);
-}
-
-void StillPicture::setChangedHandler(std::function<void()> handler)
-{
-    changed_ = std::move(handler);
+    notifyChanged(image_.rect());
 }
 
 }  // namespace platform
