@@ -44,8 +44,10 @@
 //   in its scaled copy is copied onto the device instead of blended, and
 //   nothing is painted beneath it first. Only the lowest element drawn in a
 //   part lies on the plain background; above it lies what was drawn below.
-// - The scaled copies of all pictures share one budget of 6 MiB at any
-//   monitor size; a picture without a copy is scaled only where it is
+// - The scaled copies of all pictures, with their scaling tables, share one
+//   budget of 4 MiB at any monitor size (ScaledCopyPool), so the program stays
+//   under 30 MiB above a bare Qt window at 1920 x 1080 and at 3840 x 2160
+//   (bench/memory); a picture without a copy is scaled only where it is
 //   repainted, which is why the changed points, not the frame's rectangle,
 //   are repainted.
 //
