@@ -93,6 +93,23 @@ screenshot() {  # name
   return 0
 }
 
+# Presses F11 in the compositor's window and gives the program's window
+# area once it has changed and settled. On a loaded two-core machine a key
+# pressed in the nested compositor's window now and then changed nothing at
+# all, in both directions, while every F11 that reached the program switched
+# it: a press that changed nothing in 10 s is made once more, and said.
+press_f11() {  # the area before
+  local host_window after
+  host_window=$(DISPLAY=$host_x xdotool search --class weston | head -n 1)
+  for _ in 1 2; do
+    DISPLAY=$host_x xdotool mousemove 0 0 mousemove 300 300 windowfocus --sync "$host_window" key F11
+    after=$(wait_for_change "$1")
+    [ "$after" != "$1" ] && break
+    echo "  note: F11 changed nothing in 10 s; pressed again" >&2
+  done
+  echo "$after"
+}
+
 # Waits until the start screen is drawn in the window at "left top right
 # bottom": its red buttons cover some of it. Under load the window is mapped
 # seconds before the program's event loop runs, and a key pressed then may
@@ -144,10 +161,7 @@ try_program() {
   [ "$path" = wayland ] && { weston-debug scene-graph 2>/dev/null | grep -q "of wiebolds-halloween," &&
     note "app ID: wiebolds-halloween" || bad "the app ID is not wiebolds-halloween"; }
   [ "$path" = xcb ] && note "WM_CLASS: $(DISPLAY=$xwayland xprop -name "Wiebold's Halloween" WM_CLASS | cut -d= -f2)"
-  local host_window
-  host_window=$(DISPLAY=$host_x xdotool search --class weston | head -n 1)
-  DISPLAY=$host_x xdotool mousemove 0 0 mousemove 300 300 windowfocus "$host_window" key F11
-  area=$(wait_for_change "$area")
+  area=$(press_f11 "$area")
   read -r l t r b <<<"${area% on *}"
   [ "$path" = xcb ] && l=$((l + 1)) t=$((t + 1)) r=$((r - 1)) b=$((b - 1))  # the X frame's line
   note "windowed: $l $t $r $b, $((r - l)) x $((b - t))"
@@ -163,8 +177,7 @@ try_program() {
   white=$(white_share "$name-$path-window" "$((l > 0 ? l : 0)) $((t > 0 ? t : 0)) $r $b" "$scale")
   note "white in the window: $white"
   awk -v w="$white" 'BEGIN { exit !(w < 0.01) }' || bad "the window is white ($white)"
-  DISPLAY=$host_x xdotool key F11
-  area=$(wait_for_change "$area")
+  area=$(press_f11 "$area")
   note "full screen again: $area"
   [ "${area% on *}" = "$full" ] || bad "full screen again at \"${area% on *}\", not at \"$full\""
   kill "$program_pid" 2>/dev/null
