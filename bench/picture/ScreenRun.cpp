@@ -1,5 +1,7 @@
 #include "ScreenRun.h"
 
+#include "ProcStat.h"
+
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -25,18 +27,7 @@ double cpuSecondsOf(int pid)
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
     std::string line;
     std::getline(stat, line);
-    // The command name may hold spaces; the fields after it do not.
-    std::istringstream fields(line.substr(line.rfind(')') + 2));
-    std::string field;
-    unsigned long long utime = 0;
-    unsigned long long stime = 0;
-    for (int number = 3; number <= 15 && fields >> field; ++number) {
-        if (number == 14)
-            utime = std::stoull(field);
-        if (number == 15)
-            stime = std::stoull(field);
-    }
-    return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+    return cpuSecondsIn(line);
 }
 
 // CPU seconds of a process, or 0 for the process id 0 (not measured).

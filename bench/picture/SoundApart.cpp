@@ -1,5 +1,7 @@
 #include "SoundApart.h"
 
+#include "ProcStat.h"
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -9,29 +11,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-double clockTicks()
-{
-    static const double ticks = double(sysconf(_SC_CLK_TCK));
-    return ticks;
-}
-
-// User and system time from a /proc stat line, in seconds.
-double cpuSecondsIn(const std::string& line)
-{
-    // The command name may hold spaces; the fields after it do not.
-    std::istringstream fields(line.substr(line.rfind(')') + 2));
-    std::string field;
-    unsigned long long utime = 0;
-    unsigned long long stime = 0;
-    for (int number = 3; number <= 15 && fields >> field; ++number) {
-        if (number == 14)
-            utime = std::stoull(field);
-        if (number == 15)
-            stime = std::stoull(field);
-    }
-    return double(utime + stime) / clockTicks();
-}
 
 std::string firstLineOf(const fs::path& file)
 {
