@@ -56,6 +56,9 @@ start_case() {  # X server size, weston.ini body
     sleep 0.2
   done
   xwayland=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log" | head -n 1)
+  # XWayland starts at its first client, which weston 10 now and then tells
+  # of a screen twice the output's size: started here before the program.
+  for _ in $(seq 50); do DISPLAY=$xwayland timeout 5 xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
 }
 
 stop_case() {

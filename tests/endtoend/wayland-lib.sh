@@ -61,7 +61,7 @@ click_output() {
 press_keys() {
   local window
   window=$(DISPLAY=$WH_WAYLAND_HOST_X xdotool search --class weston | head -n 1)
-  DISPLAY=$WH_WAYLAND_HOST_X xdotool windowfocus "$window" key "$@"
+  DISPLAY=$WH_WAYLAND_HOST_X xdotool windowfocus --sync "$window" key "$@"
 }
 
 # Where the display shows in AREA ("left top right bottom"): sets `scale`,

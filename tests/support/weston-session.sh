@@ -52,6 +52,16 @@ start_weston_session() {
         sleep 0.2
     done
     WH_WAYLAND_XWAYLAND=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$WH_WESTON_DIR/weston.log" | head -n 1)
+    # weston starts XWayland only when an X client first connects, and here
+    # that first client was now and then told of a screen twice the output's
+    # size and lost its first clicks; the runs are not about XWayland's start,
+    # so one connection starts it before any of them.
+    tries=0
+    until DISPLAY=$WH_WAYLAND_XWAYLAND timeout 5 xdpyinfo >/dev/null 2>&1; do
+        tries=$((tries + 1))
+        [ "$tries" -gt 50 ] && { echo "weston-session: XWayland did not start" >&2; stop_weston_session; return 1; }
+        sleep 0.2
+    done
     export WH_WAYLAND_RUNTIME="$WH_WESTON_DIR/runtime" WH_WAYLAND_DISPLAY WH_WAYLAND_XWAYLAND WH_WAYLAND_HOST_X
 }
 
