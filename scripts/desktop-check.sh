@@ -97,19 +97,22 @@ screenshot() {  # name
 }
 
 # Presses F11 in the compositor's window and gives the program's window
-# area once it has changed and settled. On a loaded two-core machine a key
-# pressed in the nested compositor's window now and then changed nothing at
-# all, in both directions, while every F11 that reached the program switched
-# it: a press that changed nothing in 10 s is made once more, and said.
+# area once it has changed and settled. On a loaded two-core machine weston
+# now and then left the keyboard with no window after the program's window
+# came up full screen, and every key went nowhere until a click into the
+# window: a press that changed nothing in 10 s is made once more after a
+# click on the display's empty bottom-left corner, and said.
 press_f11() {  # the area before
-  local host_window after
+  local host_window after l t r b
   host_window=$(DISPLAY=$host_x xdotool search --class weston | head -n 1)
-  for _ in 1 2; do
-    DISPLAY=$host_x xdotool mousemove 0 0 mousemove 300 300 windowfocus --sync "$host_window" key F11
+  read -r l t r b <<<"${1% on *}"
+  DISPLAY=$host_x xdotool mousemove 0 0 mousemove 300 300 windowfocus --sync "$host_window" key F11
+  after=$(wait_for_change "$1")
+  if [ "$after" = "$1" ]; then
+    echo "  note: F11 changed nothing in 10 s; clicked into the window and pressed again" >&2
+    DISPLAY=$host_x xdotool mousemove 0 0 mousemove $((l + 3)) $((b - 3)) click 1 key F11
     after=$(wait_for_change "$1")
-    [ "$after" != "$1" ] && break
-    echo "  note: F11 changed nothing in 10 s; pressed again" >&2
-  done
+  fi
   echo "$after"
 }
 
