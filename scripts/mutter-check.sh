@@ -8,7 +8,8 @@
 #    each window 800 x 600 inside the output, at the first round's place,
 #    its display drawn; a click in the last window reaches it too. RUNS runs
 #    of it, since lost clicks came in some runs only;
-#  - natively on Wayland: the same rounds, then a click on "Ende" ends the
+#  - natively on Wayland: the same rounds, a click where "Ende" lay in full
+#    screen missing the first window, then a click on "Ende" ending the
 #    program with status 0 (mutter offers no look at a native window from
 #    outside, so only what the program does is checked).
 # Keys and clicks go through mutter's own input (its remote desktop
@@ -229,7 +230,7 @@ check_window() {  # window, name, x y w h
   read -r x y w h <<<"$3"
   read -r left right top bottom <<<"$(x_frame "$1")"
   left=${left:-0} right=${right:-0} top=${top:-0} bottom=${bottom:-0}
-  note "windowed: at $x,$y, $w x $h, frame $left $right $top $bottom"
+  note "windowed: at $x,$y, $w x $h, frame (left right top bottom) $left $right $top $bottom"
   [ "${w}x$h" = 800x600 ] || bad "the window is $w x $h, not 800 x 600"
   [ $((x - left)) -ge 0 ] && [ $((y - top)) -ge 0 ] &&
     [ $((x + w + right)) -le "$output_w" ] && [ $((y + h + bottom)) -le "$output_h" ] ||
@@ -255,9 +256,23 @@ check_wayland() {
   echo "== natively on Wayland"
   start_program wayland -u DISPLAY
   sleep 5
-  for _ in $(seq "$rounds"); do input key F11; sleep 2; input key F11; sleep 2; done
   local point status=""
   point=$(display_point "$output_w" "$output_h" $end_button)
+  for round in $(seq "$rounds"); do
+    input key F11
+    sleep 2
+    # An 800 x 600 window on this output leaves the full screen's Ende
+    # place bare, so a click there must not end the program.
+    if [ "$round" -eq 1 ]; then
+      click_at $point
+      sleep 2
+      kill -0 "$program_pid" 2>/dev/null ||
+        { bad "a click where Ende was in full screen ended the program: F11 gave no window"; program_pid=""; return; }
+      note "after F11 a click where Ende was in full screen misses the window"
+    fi
+    input key F11
+    sleep 2
+  done
   click_at $point
   for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.2; done
   if kill -0 "$program_pid" 2>/dev/null; then
