@@ -93,15 +93,27 @@ face_share_becomes() {  # file, x, y, w, h, "shown" or "gone"
   done
   return 1
 }
-click_output "$(output_x 394)" "$(output_y 456)"  # Info
-face_share_becomes "$folder/info.png" 320 290 160 40 shown || fail "the click on Info opened no info dialog"
-press_keys Escape
-face_share_becomes "$folder/info-closed.png" 320 290 160 40 gone || fail "Escape left the info dialog open"
+# On a loaded two-core machine a click or key in the nested compositor's
+# window now and then reached no one: one that changed nothing is made once
+# more, and said.
+acts_on_box() {  # what fails, file, x, y, w, h, "shown" or "gone", the action...
+  local what=$1 file=$2 x=$3 y=$4 w=$5 h=$6 state=$7
+  shift 7
+  "$@"
+  face_share_becomes "$file" "$x" "$y" "$w" "$h" "$state" && return 0
+  echo "note: $what at the first try; tried once more"
+  "$@"
+  face_share_becomes "$file" "$x" "$y" "$w" "$h" "$state" || fail "$what"
+}
+acts_on_box "the click on Info opened no info dialog" "$folder/info.png" 320 290 160 40 shown \
+  click_output "$(output_x 394)" "$(output_y 456)"  # Info
+acts_on_box "Escape left the info dialog open" "$folder/info-closed.png" 320 290 160 40 gone \
+  press_keys Escape
 
-click_output "$(output_x 149)" "$(output_y 153)"  # Kalender, outside its days
-face_share_becomes "$folder/message.png" 360 290 80 20 shown || fail "the click on Kalender brought no message box"
-press_keys Return
-face_share_becomes "$folder/message-closed.png" 360 290 80 20 gone || fail "Return left the message box open"
+acts_on_box "the click on Kalender brought no message box" "$folder/message.png" 360 290 80 20 shown \
+  click_output "$(output_x 149)" "$(output_y 153)"  # Kalender, outside its days
+acts_on_box "Return left the message box open" "$folder/message-closed.png" 360 290 80 20 gone \
+  press_keys Return
 
 # The window's inside as `area` and l t r b: through XWayland the
 # compositor's frame around an X window draws a line of its own over it.
