@@ -16,6 +16,14 @@ use_test_wayland() {
   export PULSE_SERVER=unix:/nonexistent AUDIODEVICE=/nonexistent
   unset QT_QPA_PLATFORM
   read -r output_width output_height < <(DISPLAY=$WH_WAYLAND_HOST_X xdotool getdisplaygeometry)
+  # The run before on the same compositor may still be on its way out: its
+  # window would be taken for this run's.
+  for _ in $(seq 100); do
+    [ -z "$(window_area)" ] && return 0
+    sleep 0.1
+  done
+  echo "FAIL: a window of an earlier run stays on the test compositor"
+  exit 1
 }
 
 # "left top right bottom" of the program's window as the compositor shows it,
