@@ -91,12 +91,13 @@ void paintPart(const Surface& surface, QPainter& painter, const QRect& part)
         return element->visible() && part.intersects(toQRect(element->rect()));
     };
     auto next = std::find_if(elements.begin(), elements.end(), drawnHere);
-    if (next != elements.end() && ElementAccess::picture(**next)) {
+    const PictureSource* lowest = next != elements.end() ? ElementAccess::picture(**next) : nullptr;
+    if (lowest) {
         // The lowest picture lays the background beneath itself, so the
         // background is painted only around it.
         for (const QRect& around : QRegion(part) - toQRect((*next)->rect()))
             painter.fillRect(around, surface.background());
-        ElementAccess::picture(**next)->paint(painter, QPoint((*next)->left(), (*next)->top()), surface.background());
+        lowest->paint(painter, QPoint((*next)->left(), (*next)->top()), surface.background());
         ++next;
     } else {
         painter.fillRect(part, surface.background());
