@@ -29,6 +29,7 @@ for tool in weston weston-debug weston-screenshooter Xvfb xdotool xprop xrandr c
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (scripts/setup.sh installs it)"; exit 77; }
 done
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
+source "$source_dir/tests/support/x-server.sh"
 work=$(mktemp -d)
 failures=0
 trap 'stop_case; rm -rf "$work"' EXIT
@@ -39,10 +40,8 @@ bad() { echo "  FAIL: $*"; failures=$((failures + 1)); }
 start_case() {  # X server size, weston.ini body
   mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
   printf '[core]\nidle-time=0\n%b' "$2" >"$work/weston.ini"
-  host_x=":$((500 + RANDOM % 400))"
-  Xvfb "$host_x" -screen 0 "${1}x24" -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 50); do DISPLAY=$host_x xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  start_x_server Xvfb -screen 0 "${1}x24" -nolisten tcp || { bad "no X server for the compositor"; return 1; }
+  host_x=$x_display xvfb_pid=$x_pid
   local outputs
   outputs=$(grep -c '^\[output\]' "$work/weston.ini")
   rm -f "$work/weston.log"
@@ -219,15 +218,12 @@ x11_two_monitors() {
   echo "== two-monitors, plain X11"
   command -v Xephyr >/dev/null && command -v openbox >/dev/null ||
     { note "SKIP: Xephyr or openbox is missing (scripts/setup.sh installs them)"; return 0; }
-  host_x=":$((500 + RANDOM % 400))"
-  Xvfb "$host_x" -screen 0 3000x1100x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 50); do DISPLAY=$host_x xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-  local x11=":$((500 + RANDOM % 400))"
-  DISPLAY=$host_x Xephyr "$x11" +xinerama -screen 1024x768+0+0 -screen 1920x1080+1024+0 \
-    -nolisten tcp >/dev/null 2>&1 &
-  weston_pid=$!  # stopped by stop_case like the compositors
-  for _ in $(seq 50); do DISPLAY=$x11 xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  start_x_server Xvfb -screen 0 3000x1100x24 -nolisten tcp || { bad "no X server for Xephyr"; return 0; }
+  host_x=$x_display xvfb_pid=$x_pid
+  DISPLAY=$host_x start_x_server Xephyr +xinerama -screen 1024x768+0+0 -screen 1920x1080+1024+0 \
+    -nolisten tcp || { bad "Xephyr did not start"; stop_case; return 0; }
+  local x11=$x_display
+  weston_pid=$x_pid  # stopped by stop_case like the compositors
   note "heads: $(DISPLAY=$x11 xdpyinfo -ext XINERAMA | grep -o 'head #[0-9]*: [0-9x]* @ [0-9,]*' | tr '\n' ' ')"
   rm -f "$work/openbox-ready"
   DISPLAY=$x11 openbox --startup "touch $work/openbox-ready" >/dev/null 2>&1 &

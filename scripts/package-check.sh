@@ -182,7 +182,7 @@ setpriv --reuid=nobody --regid=nogroup --clear-groups \
   XDG_DATA_HOME="$user_home/.local/share" XDG_RUNTIME_DIR="$user_home/runtime" LANG=C.UTF-8 \
   $exec_line >"$work/user.log" 2>&1 &
 program_pid=$!
-wait_for_program_window "$work/user.log"
+wait_for_program_window "$program_pid" "$work/user.log"
 pass "its window appeared"
 user_file=$user_home/.local/share/$package/data.pac
 sleep 2
@@ -207,7 +207,7 @@ printf '[settings]\r\ninfo=1\r\n' >"$root_data/$package/data.pac"
 XDG_DATA_HOME=$root_data \
   $package --today 2004-10-20 >"$work/root.log" 2>&1 &
 program_pid=$!
-wait_for_program_window "$work/root.log"
+wait_for_program_window "$program_pid" "$work/root.log"
 wait_for_full_screen
 read -r width height < <(xdotool getdisplaygeometry)
 screen_point() {  # display x y -> screen x y, the 800 x 600 display scaled to fit, centred

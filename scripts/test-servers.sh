@@ -5,18 +5,14 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/pulse-null-sink.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/weston-session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/x-server.sh"
 
 # An X server of the given size (1280x1024 unless told) with a window manager,
 # as WH_TEST_DISPLAY; its processes are WH_XVFB_PID and WH_OPENBOX_PID.
 start_test_display() {
   local size=${1:-1280x1024}
-  WH_XVFB_DISPLAY=":$((90 + RANDOM % 400))"
-  Xvfb "$WH_XVFB_DISPLAY" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
-  WH_XVFB_PID=$!
-  for _ in $(seq 50); do
-    DISPLAY=$WH_XVFB_DISPLAY xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-  done
+  start_x_server Xvfb -screen 0 "${size}x24" -nolisten tcp || return 1
+  WH_XVFB_DISPLAY=$x_display WH_XVFB_PID=$x_pid
   export WH_TEST_DISPLAY=$WH_XVFB_DISPLAY
   # Full screen needs a window manager; openbox tells when it is ready.
   DISPLAY=$WH_XVFB_DISPLAY openbox --startup "touch /tmp/wh-openbox-ready.$$" >/dev/null 2>&1 &

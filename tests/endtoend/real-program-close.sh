@@ -16,7 +16,7 @@ printf '[settings]\r\ninfo=1\r\n' > "$folder/data.pac"
 "$folder/$(basename "$program")" >"$folder/out.log" 2>&1 &
 pid=$!
 
-wait_for_program_window "$folder/out.log"
+wait_for_program_window "$pid" "$folder/out.log"
 
 wait_for_full_screen
 

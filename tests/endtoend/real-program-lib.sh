@@ -11,18 +11,38 @@ use_test_display() {
   unset QT_QPA_PLATFORM
 }
 
-# Sets `window` to the program's window once it has appeared; fails showing LOG otherwise.
+# Sets `window` to the window of the program PID once it has appeared; fails
+# showing LOG otherwise, with what became of the program: how it ended, or
+# where each of its threads waits, so that a start that hung tells why.
 wait_for_program_window() {
-  local log=$1
+  local pid=$1 log=$2
   window=""
   for _ in $(seq 100); do
     window=$(xdotool search --name "^Wiebold's Halloween$" 2>/dev/null | head -n 1)
     [ -n "$window" ] && return 0
+    kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
   echo "FAIL: no window appeared"
   cat "$log"
+  describe_program_state "$pid"
   exit 1
+}
+
+describe_program_state() {
+  local pid=$1
+  if ! kill -0 "$pid" 2>/dev/null; then
+    wait "$pid"
+    echo "The program had ended, with status $?."
+    return
+  fi
+  echo "The program still runs; its windows:"
+  for found in $(xdotool search --pid "$pid" 2>/dev/null); do
+    echo "  $found \"$(xdotool getwindowname "$found" 2>/dev/null)\""
+  done
+  if command -v gdb >/dev/null; then
+    gdb -p "$pid" -batch -ex "thread apply all bt 30" 2>/dev/null | grep -E '^(Thread|#)'
+  fi
 }
 
 # Waits until `window` covers the 1280 x 1024 test screen; fails otherwise.

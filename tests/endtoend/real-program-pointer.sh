@@ -25,7 +25,7 @@ fail() {
   exit 1
 }
 
-wait_for_program_window "$folder/out.log"
+wait_for_program_window "$pid" "$folder/out.log"
 
 screen_size=$(xdpyinfo | awk '/dimensions:/ {print $2}')
 screen_width=${screen_size%x*}

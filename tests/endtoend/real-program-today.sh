@@ -21,7 +21,7 @@ printf '[settings]\r\ninfo=1\r\n' > "$folder/data.pac"
 "$folder/$(basename "$program")" --today "2004-10-$day" >"$folder/out.log" 2>&1 &
 pid=$!
 
-wait_for_program_window "$folder/out.log"
+wait_for_program_window "$pid" "$folder/out.log"
 
 # The 800 x 600 display fills the screen with its aspect kept, inside the
 # view's 2-pixel margin, centred.

@@ -18,7 +18,7 @@ cp "$folder/data.pac" "$folder/data.pac.before"
 "$folder/$(basename "$program")" >"$folder/out.log" 2>"$folder/err.log" &
 pid=$!
 
-wait_for_program_window "$folder/err.log"
+wait_for_program_window "$pid" "$folder/err.log"
 wait_for_full_screen
 
 # The Shooter button lies at 547,133 of the 800x600 display, which the

@@ -13,6 +13,8 @@
 # (its socket's name), WH_WAYLAND_XWAYLAND (XWayland's DISPLAY) and
 # WH_WAYLAND_HOST_X (the X server weston's window lies on, for xdotool).
 
+source "$(dirname "${BASH_SOURCE[0]}")/x-server.sh"
+
 start_weston_session() {
     local size=${1:-1280x1024}
     if ! command -v weston >/dev/null 2>&1 || ! command -v Xvfb >/dev/null 2>&1; then
@@ -21,15 +23,9 @@ start_weston_session() {
     fi
     WH_WESTON_DIR=$(mktemp -d "${TMPDIR:-/tmp}/wh-weston.XXXXXX") || return 1
     mkdir -p "$WH_WESTON_DIR/runtime" && chmod 700 "$WH_WESTON_DIR/runtime"
-    WH_WAYLAND_HOST_X=":$((500 + RANDOM % 400))"
-    Xvfb "$WH_WAYLAND_HOST_X" -screen 0 "${size}x24" -nolisten tcp >"$WH_WESTON_DIR/xvfb.log" 2>&1 &
-    WH_WESTON_XVFB_PID=$!
-    local tries=0
-    until DISPLAY=$WH_WAYLAND_HOST_X xdpyinfo >/dev/null 2>&1; do
-        tries=$((tries + 1))
-        [ "$tries" -gt 100 ] && { echo "weston-session: Xvfb did not start" >&2; stop_weston_session; return 1; }
-        sleep 0.1
-    done
+    start_x_server Xvfb -screen 0 "${size}x24" -nolisten tcp || { stop_weston_session; return 1; }
+    WH_WAYLAND_HOST_X=$x_display WH_WESTON_XVFB_PID=$x_pid
+    local tries
     WH_WAYLAND_DISPLAY=wh-wayland-$$-$RANDOM
     # --debug offers the screenshooter and the scene graph to any client.
     DISPLAY=$WH_WAYLAND_HOST_X XDG_RUNTIME_DIR="$WH_WESTON_DIR/runtime" \
