@@ -11,13 +11,17 @@ use_test_display() {
   unset QT_QPA_PLATFORM
 }
 
+# The waits below are generous: on a loaded two-core machine a step that
+# takes a tenth of a second alone can take many; they only tell a program
+# that hangs from one that is slow.
+
 # Sets `window` to the window of the program PID once it has appeared; fails
 # showing LOG otherwise, with what became of the program: how it ended, or
 # where each of its threads waits, so that a start that hung tells why.
 wait_for_program_window() {
   local pid=$1 log=$2
   window=""
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     window=$(xdotool search --name "^Wiebold's Halloween$" 2>/dev/null | head -n 1)
     [ -n "$window" ] && return 0
     kill -0 "$pid" 2>/dev/null || break
@@ -48,7 +52,7 @@ describe_program_state() {
 # Waits until `window` covers the 1280 x 1024 test screen; fails otherwise.
 wait_for_full_screen() {
   local size=""
-  for _ in $(seq 50); do
+  for _ in $(seq 150); do
     size=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
     [ "$size" = "1280x1024" ] && return 0
     sleep 0.1
@@ -57,11 +61,11 @@ wait_for_full_screen() {
   exit 1
 }
 
-# Waits up to ten seconds for the program PID to end and sets `status` to its
+# Waits up to thirty seconds for the program PID to end and sets `status` to its
 # exit status; fails naming WHAT it was asked to end by otherwise.
 wait_for_program_end() {
   local pid=$1 what=$2
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
