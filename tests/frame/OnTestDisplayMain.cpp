@@ -2,6 +2,8 @@
 // window manager): there the window's pixels are what the server holds after
 // the program's shared-memory puts, read back from the server.
 
+#include "platform/core/SessionBus.h"
+
 #include <QApplication>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -15,6 +17,8 @@ int main(int argc, char** argv)
     }
     qputenv("DISPLAY", display);
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // As the program does: without a session bus, none is started.
+    platform::refuseSessionBusAutolaunch();
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -5,6 +5,7 @@
 #include "platform/Screen.h"
 #include "platform/core/Convert.h"
 #include "platform/core/RealSurroundings.h"
+#include "platform/core/SessionBus.h"
 #include "platform/core/ToolkitWarmUp.h"
 #include "platform/display/HostWindow.h"
 #include "platform/sound/StreamIdentity.h"
@@ -39,6 +40,7 @@ QApplication& application(int& argc, char** argv)
     if (throughXWayland)
         qputenv("QT_XCB_NO_XI2", "1");
     StreamIdentity::reserveEnvironment();
+    refuseSessionBusAutolaunch();
     auto* app = new QApplication(argc, argv);
     if (throughXWayland)
         qunsetenv("QT_XCB_NO_XI2");
