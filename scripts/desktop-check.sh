@@ -138,6 +138,28 @@ white_share() {  # name, left top right bottom, scale of the screenshot
     -fx 'r > 0.95 && g > 0.95 && b > 0.95 ? 1 : 0' -format '%[fx:mean]' info:
 }
 
+# weston names no primary output to XWayland (a desktop's compositor does),
+# and then the X programs take the first one XWayland happened to list, on
+# some starts the larger one; so the one at 0,0 is made primary. On a loaded
+# machine XWayland learns of the outputs and their places one after the
+# other, so this waits until it lists every one and a single one at 0,0, and
+# until that one reads back as primary.
+make_origin_output_primary() {
+  local outputs origin
+  outputs=$(grep -c '^\[output\]' "$work/weston.ini")
+  for _ in $(seq 50); do
+    origin=$(DISPLAY=$xwayland xrandr 2>/dev/null | awk -v want="$outputs" '
+      / connected / { n++ } / connected .*\+0\+0 / { at0++; name = $1 }
+      END { if (n == want && at0 == 1) print name }')
+    if [ -n "$origin" ] && DISPLAY=$xwayland xrandr --output "$origin" --primary 2>/dev/null &&
+       DISPLAY=$xwayland xrandr 2>/dev/null | grep -q "^$origin connected primary "; then
+      return 0
+    fi
+    sleep 0.2
+  done
+  bad "XWayland listed no single output at 0,0 among $outputs to make primary"
+}
+
 # Runs the program by PATH (wayland or xcb), expects full screen at FULL and
 # the first window's inside of WINDOW (w x h); SCALE is the screenshot's
 # pixels per unit; the rest is given to the program's environment.
@@ -150,10 +172,7 @@ try_program() {
   local display=(-u DISPLAY)
   if [ "$path" = xcb ]; then
     display=(DISPLAY="$xwayland")
-    # weston names no primary output to XWayland (a desktop's compositor
-    # does), and then the X programs take the first one XWayland happened to
-    # list, on some starts the larger one; so the one at 0,0 is made primary.
-    DISPLAY=$xwayland xrandr --output "$(DISPLAY=$xwayland xrandr | awk '/ connected .*\+0\+0 / { print $1; exit }')" --primary
+    make_origin_output_primary
   fi
   (cd "$work/program" && exec env "${display[@]}" PULSE_SERVER=unix:/nonexistent QT_QPA_PLATFORM="$path" "$@" \
     ./wiebolds-halloween >"$work/out.log" 2>&1) &
