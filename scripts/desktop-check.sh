@@ -58,6 +58,34 @@ start_case() {  # X server size, weston.ini body
   # XWayland starts at its first client, which weston 10 now and then tells
   # of a screen twice the output's size: started here before the program.
   for _ in $(seq 50); do DISPLAY=$xwayland timeout 5 xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
+  lay_out_host_windows
+}
+
+# weston's X backend opens a window on the host X server for each output, all
+# at 0,0 and the last on top. Laid side by side as weston lays out its
+# outputs, each point of the host screen in them is that point of weston's.
+lay_out_host_windows() {
+  local x=0 name window width
+  for name in $(sed -n 's/^name=//p' "$work/weston.ini"); do
+    for window in $(DISPLAY=$host_x xdotool search --class weston 2>/dev/null); do
+      [ "$(DISPLAY=$host_x xdotool getwindowname "$window")" = "Weston Compositor - $name" ] || continue
+      DISPLAY=$host_x xdotool windowmove "$window" "$x" 0
+      width=$(DISPLAY=$host_x xdotool getwindowgeometry "$window" | awk '/Geometry/ { split($2, s, "x"); print s[1] }')
+      x=$((x + width))
+    done
+  done
+}
+
+# Puts weston's pointer at X Y of its outputs. weston takes the point where
+# the host's pointer enters one of its windows as it is, and only the changes
+# after that; so the pointer leaves them first, where the host screen has
+# room beside them. weston puts a new X window, and its full screen, on the
+# output under the pointer: a user starts a program on the monitor they are
+# working on.
+pointer_onto() {  # x y
+  local width height
+  read -r width height < <(DISPLAY=$host_x xdotool getdisplaygeometry)
+  DISPLAY=$host_x xdotool mousemove "$((width - 1))" "$((height - 1))" mousemove "$1" "$2"
 }
 
 stop_case() {
@@ -174,6 +202,7 @@ try_program() {
     display=(DISPLAY="$xwayland")
     make_origin_output_primary
   fi
+  pointer_onto 300 300
   (cd "$work/program" && exec env "${display[@]}" PULSE_SERVER=unix:/nonexistent QT_QPA_PLATFORM="$path" "$@" \
     ./wiebolds-halloween >"$work/out.log" 2>&1) &
   program_pid=$!
