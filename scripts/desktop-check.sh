@@ -168,10 +168,9 @@ white_share() {  # name, left top right bottom, scale of the screenshot
 
 # weston names no primary output to XWayland (a desktop's compositor does),
 # and then the X programs take the first one XWayland happened to list, on
-# some starts the larger one; so the one at 0,0 is made primary. On a loaded
-# machine XWayland learns of the outputs and their places one after the
-# other, so this waits until it lists every one and a single one at 0,0, and
-# until that one reads back as primary.
+# some starts the larger one; so the one at 0,0 is made primary. The case
+# rests on that, so it waits until XWayland lists every output with a single
+# one at 0,0, and says so plainly if that one never reads back as primary.
 make_origin_output_primary() {
   local outputs origin
   outputs=$(grep -c '^\[output\]' "$work/weston.ini")
